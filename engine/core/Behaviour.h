@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Transform;
+struct ClassInfo;
+
+/// A component of a game object with the engine's lifecycle. Calls reach only enabled behaviours
+/// of objects that are active in the hierarchy:
+///   onAwake      once, when the object is first active (after a whole scene or copy is built);
+///   onEnable     after onAwake and whenever the behaviour or its object becomes active again;
+///   onStart      once, before the behaviour's first frame or physics step;
+///   onPhysicsStep every fixed physics step; onFrame every frame;
+///   onDisable    when the behaviour or its object stops being active, and before onDestroy;
+///   onDestroy    at the end of the frame in which it or its object was destroyed.
+/// Copies (see Scene::instantiate) are made with the class's copy constructor, which copies the
+/// settings and state of the derived class but none of the engine's bookkeeping.
+class Behaviour {
+public:
+  virtual ~Behaviour() = default;
+
+  GameObject& gameObject() const { return *m_owner; }
+  Transform& transform() const;
+  Scene& scene() const;
+
+  bool enabled() const { return m_enabled; }
+  void setEnabled(bool enabled);
+  /// Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  /// The registered class of this behaviour (name, settings, message operations), if any.
+  const ClassInfo* classInfo() const { return m_classInfo; }
+  /// Unique within its scene for the scene's lifetime; never 0.
+  std::uint32_t serial() const { return m_serial; }
+
+  /// Starts a timed sequence owned by this behaviour: it runs up to its first wait now and stops
+  /// when the object is deactivated or destroyed (disabling the behaviour does not stop it).
+  /// On an object that is not active in the hierarchy nothing starts and a warning is logged.
+  SequenceId startSequence(Sequence sequence);
+  void stopSequence(SequenceId id);
+  void stopAllSequences();
+
+protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other) : m_enabled(other.m_enabled) {}
+  Behaviour& operator=(const Behaviour&) = delete;
+
+  virtual void onAwake() {}
+  virtual void onEnable() {}
+  virtual void onStart() {}
+  virtual void onPhysicsStep() {}
+  virtual void onFrame() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+private:
+  friend class Scene;
+  friend class GameObject;
+  using CloneFn = std::unique_ptr<Behaviour> (*)(const Behaviour&);
+
+  GameObject* m_owner = nullptr;
+  const ClassInfo* m_classInfo = nullptr;
+  CloneFn m_clone = nullptr;
+  std::vector<SequenceId> m_sequences;
+  std::uint32_t m_serial = 0;
+  bool m_enabled = true;
+  bool m_awoken = false;
+  bool m_started = false;
+  bool m_startQueued = false;
+  bool m_enableCalled = false;  // onEnable ran and onDisable has not yet
+  bool m_destroyed = false;     // marked for removal at the end of the frame
+};
+
+}  // namespace engine

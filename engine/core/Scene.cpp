@@ -1,0 +1,429 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+struct LaterDestroy {
+  template <class T>
+  bool operator()(const T& a, const T& b) const {
+    return a.when != b.when ? a.when > b.when : a.serial > b.serial;
+  }
+};
+
+void eraseFrom(std::unordered_map<std::string, std::vector<GameObject*>>& index, const std::string& key,
+               GameObject* object) {
+  auto it = index.find(key);
+  if (it == index.end()) return;
+  std::erase(it->second, object);
+  if (it->second.empty()) index.erase(it);
+}
+
+void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (GameObject* child : root.children()) collectSubtree(*child, out);
+}
+
+}  // namespace
+
+Scene::Scene(Log& log, std::uint64_t seed, Mode mode)
+    : m_log(log), m_mode(mode), m_random(seed), m_sequences(m_clock, log) {}
+
+Scene::~Scene() {
+  // Behaviours get their onDisable/onDestroy while every object still exists.
+  destroyAllExcept({});
+}
+
+Scene::Batch::~Batch() {
+  if (--m_scene.m_batchDepth > 0) return;
+  std::vector<Behaviour*> woken = std::exchange(m_scene.m_batchWake, {});
+  for (Behaviour* b : woken)
+    if (!b->m_destroyed && b->m_owner->activeInHierarchy()) m_scene.wake(*b);
+}
+
+void Scene::removeSystem(SceneSystem* system) { std::erase(m_systems, system); }
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+  std::uint32_t index;
+  if (!m_freeSlots.empty()) {
+    index = m_freeSlots.back();
+    m_freeSlots.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(m_slots.size());
+    m_slots.emplace_back();
+  }
+  Slot& slot = m_slots[index];
+  slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
+  GameObject& object = *slot.object;
+  ++m_objectCount;
+  ++m_structureVersion;
+  m_byName[object.name()].push_back(&object);
+  m_byTag[object.tag()].push_back(&object);
+  if (parent && &parent->scene() == this) {
+    object.m_parent = parent;
+    parent->m_children.push_back(&object);
+  } else {
+    m_roots.push_back(&object);
+  }
+  object.m_activeInHierarchy = parent ? parent->activeInHierarchy() : true;
+  return object;
+}
+
+GameObject* Scene::resolve(ObjectId id) const {
+  if (id.generation == 0 || id.index >= m_slots.size()) return nullptr;
+  const Slot& slot = m_slots[id.index];
+  return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+GameObject* Scene::find(std::string_view name) const {
+  auto it = m_byName.find(std::string(name));
+  if (it == m_byName.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+  auto it = m_byTag.find(std::string(tag));
+  if (it == m_byTag.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto it = m_byTag.find(std::string(tag));
+  if (it != m_byTag.end())
+    for (GameObject* o : it->second)
+      if (o->activeInHierarchy()) out.push_back(o);
+  return out;
+}
+
+std::vector<GameObject*> Scene::findAllNamed(std::string_view name) const {
+  auto it = m_byName.find(std::string(name));
+  return it == m_byName.end() ? std::vector<GameObject*>{} : it->second;
+}
+
+void Scene::onRenamed(GameObject& object, const std::string& oldName) {
+  eraseFrom(m_byName, oldName, &object);
+  m_byName[object.name()].push_back(&object);
+}
+
+void Scene::onRetagged(GameObject& object, const std::string& oldTag) {
+  eraseFrom(m_byTag, oldTag, &object);
+  m_byTag[object.tag()].push_back(&object);
+}
+
+void Scene::setRoot(GameObject& object, bool isRoot) {
+  if (isRoot)
+    m_roots.push_back(&object);
+  else
+    std::erase(m_roots, &object);
+}
+
+Behaviour& Scene::attach(GameObject& owner, std::unique_ptr<Behaviour> behaviour, std::type_index type,
+                         Behaviour::CloneFn clone) {
+  Behaviour& b = *behaviour;
+  b.m_owner = &owner;
+  b.m_serial = m_nextSerial++;
+  b.m_clone = clone;
+  if (!b.m_classInfo && m_catalog) b.m_classInfo = m_catalog->classOf(type);
+  owner.m_components.push_back(std::move(behaviour));
+  ++m_structureVersion;
+  m_behaviours.push_back(&b);
+  if (owner.activeInHierarchy()) {
+    if (m_batchDepth > 0)
+      m_batchWake.push_back(&b);
+    else
+      wake(b);
+  }
+  return b;
+}
+
+void Scene::wake(Behaviour& b) {
+  if (m_mode != Mode::Live || b.m_destroyed) return;
+  if (!b.m_awoken) {
+    b.m_awoken = true;
+    b.onAwake();
+  }
+  // onAwake may have disabled it, deactivated the object or destroyed it.
+  if (b.m_enabled && !b.m_enableCalled && !b.m_destroyed && b.m_owner->activeInHierarchy()) {
+    b.m_enableCalled = true;
+    b.onEnable();
+    queueStart(b);
+  }
+}
+
+void Scene::sleep(Behaviour& b) {
+  if (!b.m_enableCalled) return;
+  b.m_enableCalled = false;
+  b.onDisable();
+}
+
+void Scene::queueStart(Behaviour& b) {
+  if (b.m_started || b.m_startQueued) return;
+  b.m_startQueued = true;
+  m_pendingStart.push_back(&b);
+}
+
+void Scene::onActivated(GameObject& object) {
+  // Index loop: onAwake may add behaviours to this very object.
+  for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+    Behaviour& b = *object.m_components[i];
+    if (m_batchDepth > 0 && !b.m_awoken)
+      m_batchWake.push_back(&b);
+    else
+      wake(b);
+    if (!object.activeInHierarchy()) return;
+  }
+}
+
+void Scene::onDeactivated(GameObject& object) {
+  for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+    Behaviour& b = *object.m_components[i];
+    b.stopAllSequences();
+    sleep(b);
+  }
+}
+
+void Scene::onEnabledChanged(Behaviour& b) {
+  if (b.m_destroyed || !b.m_owner->activeInHierarchy()) return;
+  if (b.m_enabled)
+    wake(b);
+  else
+    sleep(b);
+}
+
+void Scene::runPendingStarts() {
+  while (!m_pendingStart.empty()) {
+    std::vector<Behaviour*> due = std::exchange(m_pendingStart, {});
+    for (Behaviour* b : due) {
+      b->m_startQueued = false;
+      if (b->m_destroyed || b->m_started || !b->m_enableCalled) continue;
+      b->m_started = true;
+      b->onStart();
+    }
+  }
+}
+
+void Scene::runPhysicsStep() {
+  m_clock.beginPhysicsStep();
+  runPendingStarts();
+  const std::size_t count = m_behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = m_behaviours[i];
+    if (b->m_started && b->m_enableCalled && !b->m_destroyed) b->onPhysicsStep();
+  }
+  for (SceneSystem* system : m_systems) system->physicsStep();
+  m_sequences.resumeAfterPhysicsStep();
+  m_clock.endPhysicsStep();
+}
+
+void Scene::runFrameStep() {
+  runPendingStarts();
+  const std::size_t count = m_behaviours.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = m_behaviours[i];
+    if (b->m_started && b->m_enableCalled && !b->m_destroyed) b->onFrame();
+  }
+  for (SceneSystem* system : m_systems) system->frameStep();
+}
+
+void Scene::step(float realSeconds) {
+  if (m_mode != Mode::Live) return;
+  const int due = m_clock.beginFrame(realSeconds);
+  for (int i = 0; i < due; ++i) runPhysicsStep();
+  runFrameStep();
+  m_sequences.resumeFrame();
+  collectDelayedDestroys();
+  flushDestroyed();
+}
+
+void Scene::destroy(GameObject& object, float delaySeconds) {
+  if (&object.scene() != this) return;
+  if (std::isfinite(delaySeconds) && delaySeconds > 0.0f) {
+    m_delayedDestroy.push_back({m_clock.time() + delaySeconds, m_delayedSerial++, object.handle()});
+    std::push_heap(m_delayedDestroy.begin(), m_delayedDestroy.end(), LaterDestroy{});
+    return;
+  }
+  if (object.m_destroyed) return;
+  object.m_destroyed = true;
+  m_pendingDestroy.push_back(object.handle());
+}
+
+void Scene::destroy(Behaviour& behaviour) {
+  if (behaviour.m_destroyed || !behaviour.m_owner) return;
+  behaviour.m_destroyed = true;
+  m_pendingComponentDestroy.emplace_back(behaviour.m_owner->handle(), behaviour.m_serial);
+}
+
+void Scene::collectDelayedDestroys() {
+  const double now = m_clock.time();
+  while (!m_delayedDestroy.empty() && m_delayedDestroy.front().when <= now) {
+    std::pop_heap(m_delayedDestroy.begin(), m_delayedDestroy.end(), LaterDestroy{});
+    const ObjectHandle handle = m_delayedDestroy.back().object;
+    m_delayedDestroy.pop_back();
+    if (GameObject* o = handle.get()) destroy(*o);
+  }
+}
+
+void Scene::flushDestroyed() {
+  // Callbacks below may destroy more; loop until nothing is left.
+  while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
+    std::vector<std::unique_ptr<Behaviour>> deadComponents;
+    for (const auto& [handle, serial] : std::exchange(m_pendingComponentDestroy, {})) {
+      GameObject* owner = handle.get();
+      if (!owner) continue;
+      auto& list = owner->m_components;
+      auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c->m_serial == serial; });
+      if (it == list.end()) continue;
+      Behaviour& b = **it;
+      b.stopAllSequences();
+      sleep(b);
+      if (b.m_awoken) b.onDestroy();
+      // The callbacks may have added behaviours to the list: find this one again.
+      auto again = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &b; });
+      deadComponents.push_back(std::move(*again));
+      list.erase(again);
+      ++m_structureVersion;
+    }
+
+    std::vector<GameObject*> dying;
+    for (const ObjectHandle& handle : std::exchange(m_pendingDestroy, {}))
+      if (GameObject* o = handle.get()) collectSubtree(*o, dying);
+    // Callbacks first, while the whole tree is still in place.
+    for (GameObject* o : dying) {
+      o->m_destroyed = true;
+      for (auto& c : o->m_components) {
+        c->m_destroyed = true;
+        c->stopAllSequences();
+        sleep(*c);
+      }
+    }
+    for (GameObject* o : dying)
+      for (std::size_t i = 0; i < o->m_components.size(); ++i) {
+        Behaviour& b = *o->m_components[i];
+        b.m_destroyed = true;
+        if (b.m_awoken) b.onDestroy();
+      }
+
+    auto isDead = [](const Behaviour* b) { return b->m_destroyed && (!b->m_owner || b->m_owner->m_destroyed); };
+    std::erase_if(m_behaviours, [&](Behaviour* b) {
+      return isDead(b) || std::any_of(deadComponents.begin(), deadComponents.end(),
+                                      [b](const auto& d) { return d.get() == b; });
+    });
+    std::erase_if(m_pendingStart, [&](Behaviour* b) {
+      return isDead(b) || std::any_of(deadComponents.begin(), deadComponents.end(),
+                                      [b](const auto& d) { return d.get() == b; });
+    });
+
+    // Free children before parents; handles to them now read as gone.
+    for (auto it = dying.rbegin(); it != dying.rend(); ++it) {
+      GameObject* o = *it;
+      if (GameObject* parent = o->m_parent)
+        std::erase(parent->m_children, o);
+      else
+        std::erase(m_roots, o);
+      eraseFrom(m_byName, o->m_name, o);
+      eraseFrom(m_byTag, o->m_tag, o);
+      Slot& slot = m_slots[o->m_id.index];
+      if (++slot.generation == 0) slot.generation = 1;
+      m_freeSlots.push_back(o->m_id.index);
+      --m_objectCount;
+      ++m_structureVersion;
+      std::unique_ptr<GameObject> owned = std::move(slot.object);
+      owned->m_children.clear();
+    }
+  }
+}
+
+void Scene::destroyAllExcept(const std::vector<ObjectHandle>& keep) {
+  auto kept = [&](const GameObject* o) {
+    for (const ObjectHandle& h : keep)
+      if (const GameObject* k = h.get(); k && (k == o || k->isDescendantOf(*o)))
+        return true;
+    return false;
+  };
+  for (GameObject* root : std::vector<GameObject*>(m_roots))
+    if (!kept(root)) destroy(*root);
+  flushDestroyed();
+}
+
+void Scene::keepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  for (const ObjectHandle& h : m_keptAcrossLoads)
+    if (h.get() == root) return;
+  m_keptAcrossLoads.push_back(root->handle());
+}
+
+void Scene::clearForLoad() {
+  std::erase_if(m_keptAcrossLoads, [](const ObjectHandle& h) { return !h.get(); });
+  m_delayedDestroy.clear();
+  destroyAllExcept(m_keptAcrossLoads);
+}
+
+GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, CopyMap& copies) {
+  // Taken first: the copy may be going under the original itself.
+  const std::vector<GameObject*> children = original.children();
+  GameObject& copy = createObject(original.name(), parent);
+  copies.emplace_back(original.id(), copy.handle());
+  copy.setTag(original.tag());
+  copy.setLayer(original.layer());
+  copy.m_activeSelf = original.activeSelf();
+  copy.m_activeInHierarchy = copy.m_activeSelf && (!parent || parent->activeInHierarchy());
+  copy.transform().setLocalPosition(original.transform().localPosition());
+  copy.transform().setLocalRotation(original.transform().localRotation());
+  copy.transform().setLocalScale(original.transform().localScale());
+  for (const auto& component : original.components()) {
+    if (component->m_destroyed) continue;
+    std::unique_ptr<Behaviour> cloned = component->m_clone ? component->m_clone(*component) : nullptr;
+    if (!cloned) {
+      m_log.warning("a behaviour of \"" + original.name() + "\" cannot be copied and was left out");
+      continue;
+    }
+    cloned->m_classInfo = component->m_classInfo;
+    attach(copy, std::move(cloned), typeid(void), component->m_clone);
+  }
+  for (const GameObject* child : children) copyTree(*child, &copy, copies);
+  return copy;
+}
+
+void Scene::remapCopies(const CopyMap& copies) {
+  if (!m_catalog) return;
+  for (const auto& [from, to] : copies)
+    for (const auto& c : to.get()->components()) m_catalog->remapReferences(*c, copies);
+}
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
+  Batch batch(*this);
+  CopyMap copies;
+  GameObject& copy = copyTree(original, parent, copies);
+  copy.setName(original.name() + "(Clone)");
+  remapCopies(copies);
+  return copy;
+}
+
+std::vector<ObjectHandle> Scene::copyIn(const std::vector<const GameObject*>& originals) {
+  Batch batch(*this);
+  CopyMap copies;
+  std::vector<ObjectHandle> out;
+  for (const GameObject* original : originals) out.push_back(copyTree(*original, nullptr, copies).handle());
+  remapCopies(copies);
+  return out;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                               GameObject* parent) {
+  // Place the copy before it wakes, so its onAwake already sees its pose.
+  Batch batch(*this);
+  GameObject& copy = instantiate(original, parent);
+  copy.transform().setPosition(position);
+  copy.transform().setRotation(rotation);
+  return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/core/SequenceScheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// std::push_heap builds a max-heap; invert so the earliest (time, serial) is on top.
+struct Later {
+  template <class T>
+  bool operator()(const T& a, const T& b) const {
+    return a.when != b.when ? a.when > b.when : a.serial > b.serial;
+  }
+};
+
+double sanitize(double seconds) { return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0; }
+
+}  // namespace
+
+SequenceScheduler::SequenceScheduler(const Clock& clock, Log& log) : m_clock(clock), m_log(log) {}
+
+SequenceScheduler::~SequenceScheduler() {
+  for (Slot& slot : m_slots)
+    if (slot.live && slot.root) slot.root.destroy();
+}
+
+SequenceScheduler::Slot* SequenceScheduler::find(SequenceId id) {
+  if (!id || id.slot >= m_slots.size()) return nullptr;
+  Slot& slot = m_slots[id.slot];
+  return slot.live && slot.generation == id.generation ? &slot : nullptr;
+}
+
+const SequenceScheduler::Slot* SequenceScheduler::find(SequenceId id) const {
+  return const_cast<SequenceScheduler*>(this)->find(id);
+}
+
+SequenceId SequenceScheduler::start(Sequence sequence) {
+  Sequence::Handle root = sequence.release();
+  if (!root) return {};
+  std::uint32_t index;
+  if (!m_freeSlots.empty()) {
+    index = m_freeSlots.back();
+    m_freeSlots.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(m_slots.size());
+    m_slots.emplace_back();
+  }
+  Slot& slot = m_slots[index];
+  slot.root = root;
+  slot.leaf = root;
+  slot.live = true;
+  slot.stopRequested = slot.finished = false;
+  ++m_live;
+  const SequenceId id{index, slot.generation};
+  root.promise().scheduler = this;
+  root.promise().sequence = id;
+  resume({id, slot.waitSerial});
+  return isRunning(id) ? id : SequenceId{};
+}
+
+void SequenceScheduler::stop(SequenceId id) {
+  Slot* slot = find(id);
+  if (!slot) return;
+  if (slot->running)
+    slot->stopRequested = true;
+  else
+    release(id.slot);
+}
+
+bool SequenceScheduler::isRunning(SequenceId id) const {
+  const Slot* slot = find(id);
+  return slot && !slot->stopRequested && !slot->finished;
+}
+
+bool SequenceScheduler::isStopping(SequenceId id) const {
+  const Slot* slot = find(id);
+  return !slot || slot->stopRequested;
+}
+
+void SequenceScheduler::release(std::uint32_t index) {
+  Slot& slot = m_slots[index];
+  Sequence::Handle root = slot.root;
+  slot.root = slot.leaf = {};
+  slot.live = false;
+  ++slot.generation;
+  if (slot.generation == 0) slot.generation = 1;
+  --m_live;
+  m_freeSlots.push_back(index);
+  // Destroying the outermost frame also destroys the nested sequences it is awaiting.
+  if (root) root.destroy();
+}
+
+void SequenceScheduler::resume(const Waiter& waiter) {
+  Slot* slot = find(waiter.id);
+  if (!slot || slot->waitSerial != waiter.waitSerial || slot->stopRequested) return;
+  slot->running = true;
+  slot->leaf.resume();
+  // The step may have started other sequences and grown m_slots: look the slot up again.
+  Slot& after = m_slots[waiter.id.slot];
+  after.running = false;
+  if (after.finished || after.stopRequested) release(waiter.id.slot);
+}
+
+SequenceScheduler::Waiter SequenceScheduler::beginWait(Sequence::Handle leaf) {
+  const SequenceId id = leaf.promise().sequence;
+  Slot* slot = find(id);
+  if (!slot) return {};
+  slot->leaf = leaf;
+  return {id, ++slot->waitSerial};
+}
+
+void SequenceScheduler::pushTimer(std::vector<Timer>& heap, double when, Sequence::Handle leaf) {
+  const Waiter w = beginWait(leaf);
+  if (!w.id) return;
+  heap.push_back({when, m_timerSerial++, w.id, w.waitSerial});
+  std::push_heap(heap.begin(), heap.end(), Later{});
+}
+
+void SequenceScheduler::sleepGameTime(Sequence::Handle leaf, double seconds) {
+  pushTimer(m_gameTimers, m_clock.time() + sanitize(seconds), leaf);
+}
+
+void SequenceScheduler::sleepRealtime(Sequence::Handle leaf, double seconds) {
+  pushTimer(m_realTimers, m_clock.realtime() + sanitize(seconds), leaf);
+}
+
+void SequenceScheduler::waitNextFrame(Sequence::Handle leaf) {
+  const Waiter w = beginWait(leaf);
+  if (w.id) m_nextFrame.push_back(w);
+}
+
+void SequenceScheduler::waitNextPhysicsStep(Sequence::Handle leaf) {
+  const Waiter w = beginWait(leaf);
+  if (w.id) m_nextPhysics.push_back(w);
+}
+
+void SequenceScheduler::setLeaf(SequenceId id, Sequence::Handle leaf) {
+  if (Slot* slot = find(id)) slot->leaf = leaf;
+}
+
+void SequenceScheduler::markFinished(SequenceId id) {
+  if (Slot* slot = find(id)) slot->finished = true;
+}
+
+void SequenceScheduler::reportException(SequenceId id) {
+  m_log.error("a timed sequence ended with an exception and was stopped");
+  if (Slot* slot = find(id)) slot->stopRequested = true;
+}
+
+void SequenceScheduler::drainList(std::vector<Waiter>& list, std::vector<Waiter>& spare) {
+  // Swap first: waits registered while draining belong to the next round.
+  spare.clear();
+  spare.swap(list);
+  for (const Waiter& w : spare) resume(w);
+  spare.clear();
+}
+
+void SequenceScheduler::drainTimers(std::vector<Timer>& heap, double now) {
+  const std::uint64_t firstNew = m_timerSerial;
+  while (!heap.empty()) {
+    const Timer top = heap.front();
+    if (top.when > now || top.serial >= firstNew) break;
+    std::pop_heap(heap.begin(), heap.end(), Later{});
+    heap.pop_back();
+    resume({top.id, top.waitSerial});
+  }
+}
+
+void SequenceScheduler::resumeAfterPhysicsStep() { drainList(m_nextPhysics, m_nextPhysicsSpare); }
+
+void SequenceScheduler::resumeFrame() {
+  drainList(m_nextFrame, m_nextFrameSpare);
+  drainTimers(m_realTimers, m_clock.realtime());
+  drainTimers(m_gameTimers, m_clock.time());
+}
+
+void Sequence::promise_type::unhandled_exception() noexcept {
+  if (scheduler) scheduler->reportException(sequence);
+}
+
+std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle finished) noexcept {
+  promise_type& p = finished.promise();
+  if (p.continuation && p.scheduler && !p.scheduler->isStopping(p.sequence)) {
+    p.scheduler->setLeaf(p.sequence, p.continuation);
+    return p.continuation;
+  }
+  if (!p.continuation && p.scheduler) p.scheduler->markFinished(p.sequence);
+  return std::noop_coroutine();
+}
+
+Sequence& Sequence::operator=(Sequence&& other) noexcept {
+  if (this != &other) {
+    if (m_handle) m_handle.destroy();
+    m_handle = std::exchange(other.m_handle, {});
+  }
+  return *this;
+}
+
+Sequence::~Sequence() {
+  if (m_handle) m_handle.destroy();
+}
+
+std::coroutine_handle<> Sequence::await_suspend(Handle outer) noexcept {
+  promise_type& inner = m_handle.promise();
+  inner.scheduler = outer.promise().scheduler;
+  inner.sequence = outer.promise().sequence;
+  inner.continuation = outer;
+  if (inner.scheduler) inner.scheduler->setLeaf(inner.sequence, m_handle);
+  return m_handle;
+}
+
+void WaitGameTime::await_suspend(Sequence::Handle h) const noexcept {
+  h.promise().scheduler->sleepGameTime(h, seconds);
+}
+void WaitRealtime::await_suspend(Sequence::Handle h) const noexcept {
+  h.promise().scheduler->sleepRealtime(h, seconds);
+}
+void WaitNextFrame::await_suspend(Sequence::Handle h) const noexcept { h.promise().scheduler->waitNextFrame(h); }
+void WaitNextPhysicsStep::await_suspend(Sequence::Handle h) const noexcept {
+  h.promise().scheduler->waitNextPhysicsStep(h);
+}
+
+}  // namespace engine
