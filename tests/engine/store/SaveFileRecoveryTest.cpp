@@ -1,0 +1,233 @@
+#include "engine/store/SaveFileRecovery.h"
+
+#include "engine/store/Store.h"
+#include "tests/engine/store/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::unique_ptr<Store> openQuietly(const fs::path& file) {
+  Log log;
+  log.setEcho(false);
+  return Store::open(file, log);
+}
+
+// Enough keys to fill several b-tree pages, so damage in the middle of the file lands on real data.
+void fillSave(Store& store) {
+  for (int i = 0; i < 40; ++i)
+    store.setString("key_" + std::to_string(i), std::string(400, static_cast<char>('a' + i % 26)));
+  store.setInt("Max_Angle_Pref", 77);
+  store.addCoins(50);
+  store.grantPart("Frame_4");
+}
+
+// A healthy save as one file: closing the store folds its log in.
+std::string healthySave(const fs::path& scratch) {
+  const fs::path file = scratch / "healthy.sqlite3";
+  fillSave(*openQuietly(file));
+  return readBytes(file);
+}
+
+// A healthy save copied while still open, so its latest writes are only in its log.
+std::pair<std::string, std::string> saveWithLog(const fs::path& scratch) {
+  const fs::path file = scratch / "live.sqlite3";
+  std::unique_ptr<Store> store = openQuietly(file);
+  fillSave(*store);
+  return {readBytes(file), readBytes(SaveFileRecovery::companion(file, "-wal"))};
+}
+
+std::string zeroHeader(std::string bytes) {
+  std::fill_n(bytes.begin(), 100, '\0');
+  return bytes;
+}
+
+// Inverts the header and first cell pointers of a leaf page of the values table in the middle of the
+// file, which no reader can step over.
+std::string flipLeafPage(const fs::path& scratch) {
+  const fs::path file = scratch / "flipped.sqlite3";
+  fillSave(*openQuietly(file));
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat "
+                     "WHERE name = 'store_values' AND pagetype = 'leaf' ORDER BY pageno",
+                     -1, &statement, nullptr);
+  std::vector<std::pair<long, long>> leaves;
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    leaves.emplace_back(sqlite3_column_int64(statement, 0), sqlite3_column_int64(statement, 1));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  EXPECT_GE(leaves.size(), 3u);
+  const auto [page, pageSize] = leaves.at(leaves.size() / 2);
+
+  std::string bytes = readBytes(file);
+  EXPECT_GT(page, 1);
+  EXPECT_LT(page, static_cast<long>(bytes.size() / pageSize));
+  for (long i = 0; i < 32; ++i) bytes[(page - 1) * pageSize + i] ^= '\xFF';
+  return bytes;
+}
+
+// A database of someone else's making whose values table has other columns, copied while open so
+// that its rows are only in its log: closing it after the check must not fold the log in.
+std::pair<std::string, std::string> tableOfAnotherShape(const fs::path& scratch) {
+  const fs::path file = scratch / "foreign.sqlite3";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode = WAL; CREATE TABLE store_values (key TEXT PRIMARY KEY, value);"
+               "INSERT INTO store_values VALUES ('Max_Angle_Pref', 77);",
+               nullptr, nullptr, nullptr);
+  std::pair<std::string, std::string> files{readBytes(file), readBytes(SaveFileRecovery::companion(file, "-wal"))};
+  sqlite3_close(db);
+  return files;
+}
+
+struct DamageCase {
+  const char* name;
+  // Files to put at the save's path, by suffix ("" for the database itself).
+  std::function<std::map<std::string, std::string>(const fs::path& scratch)> files;
+  const char* reason;
+};
+
+TEST(DamagedSaveFile, IsMovedAsideByteForByteAndReplacedByAFreshStore) {
+  using Files = std::map<std::string, std::string>;
+  const DamageCase cases[] = {
+      {"empty file",
+       [](const fs::path&) {
+         return Files{{"", ""}};
+       },
+       "empty"},
+      {"truncated file",
+       [](const fs::path& s) {
+         const std::string bytes = healthySave(s);
+         return Files{{"", bytes.substr(0, bytes.size() / 2 + 123)}};
+       },
+       "malformed"},
+      {"zeroed header",
+       [](const fs::path& s) {
+         return Files{{"", zeroHeader(healthySave(s))}};
+       },
+       "not a database"},
+      {"flipped bytes in a b-tree page",
+       [](const fs::path& s) {
+         return Files{{"", flipLeafPage(s)}};
+       },
+       "malformed"},
+      {"text file",
+       [](const fs::path&) {
+         return Files{{"", std::string(300, 'x') + "\nnot a save\n"}};
+       },
+       "not a database"},
+      {"-wal with no database",
+       [](const fs::path& s) {
+         return Files{{"-wal", saveWithLog(s).second}};
+       },
+       "-wal"},
+      {"-journal with no database",
+       [](const fs::path&) {
+         return Files{{"-journal", std::string(600, 'j')}};
+       },
+       "-journal"},
+      {"values table of another shape, its rows in the -wal",
+       [](const fs::path& s) {
+         auto [db, wal] = tableOfAnotherShape(s);
+         return Files{{"", db}, {"-wal", wal}};
+       },
+       "another shape"},
+  };
+
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path scratch = dir / "scratch";
+    fs::create_directories(scratch);
+    const fs::path saves = dir / "saves";
+    fs::create_directories(saves);
+    const fs::path file = saves / Store::kFileName;
+    const std::map<std::string, std::string> damaged = c.files(scratch);
+    for (const auto& [suffix, bytes] : damaged) writeBytes(SaveFileRecovery::companion(file, suffix.c_str()), bytes);
+
+    Log log;
+    log.setEcho(false);
+    std::unique_ptr<Store> store = Store::open(file, log);
+    ASSERT_NE(store, nullptr);
+
+    // SQLite may have added an empty log or index beside the file it looked into; they go along.
+    std::set<std::string> movedBases;
+    for (const auto& entry : fs::directory_iterator(saves)) {
+      std::smatch match;
+      const std::string name = entry.path().filename();
+      if (std::regex_match(name, match, std::regex(R"((save\.sqlite3\.damaged-\d{8}-\d{6})(-wal|-shm|-journal)?)")))
+        movedBases.insert(match[1]);
+    }
+    ASSERT_EQ(movedBases.size(), 1u);
+    const fs::path movedTo = saves / *movedBases.begin();
+    for (const auto& [suffix, bytes] : damaged)
+      EXPECT_TRUE(readBytes(SaveFileRecovery::companion(movedTo, suffix.c_str())) == bytes)
+          << "suffix '" << suffix << "'";
+
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr(file.string()));
+    EXPECT_THAT(errors[0], testing::HasSubstr(movedTo.string()));
+    EXPECT_THAT(errors[0], testing::HasSubstr(c.reason));
+
+    EXPECT_FALSE(store->hasKey("Max_Angle_Pref"));
+    EXPECT_EQ(store->coins(), 0);
+    EXPECT_THAT(store->ownedParts(), testing::IsEmpty());
+    store->setInt("Max_Angle_Pref", 31);
+    store.reset();
+    Log again;
+    again.setEcho(false);
+    store = Store::open(file, again);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("Max_Angle_Pref"), 31);
+    EXPECT_THAT(again.lines(), testing::IsEmpty());
+  }
+}
+
+TEST(SaveFileRecovery, TakenNamesGetTheNextFreeSuffixAndAreLeftAlone) {
+  using namespace std::chrono;
+  TempDir dir;
+  const fs::path file = dir / "save.sqlite3";
+  writeBytes(file, "db");
+  writeBytes(dir / "save.sqlite3-wal", "log");
+  writeBytes(dir / "save.sqlite3.damaged-20240102-030405", "older");
+  // A companion alone also takes its name.
+  writeBytes(dir / "save.sqlite3.damaged-20240102-030405-2-shm", "older shm");
+
+  const MovedAside moved = SaveFileRecovery::moveAside(file, sys_days{2024y / 1 / 2} + 3h + 4min + 5s);
+  EXPECT_EQ(moved.error, "");
+  EXPECT_EQ(moved.to, dir / "save.sqlite3.damaged-20240102-030405-3");
+  EXPECT_EQ(readBytes(dir / "save.sqlite3.damaged-20240102-030405-3"), "db");
+  EXPECT_EQ(readBytes(dir / "save.sqlite3.damaged-20240102-030405-3-wal"), "log");
+  EXPECT_EQ(readBytes(dir / "save.sqlite3.damaged-20240102-030405"), "older");
+  EXPECT_EQ(readBytes(dir / "save.sqlite3.damaged-20240102-030405-2-shm"), "older shm");
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(dir / "save.sqlite3-wal"));
+}
+
+}  // namespace
+}  // namespace engine
