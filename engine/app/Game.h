@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/store/Store.h"
+
+namespace engine {
+
+struct GameOptions {
+  /// The folder of scene, prefab and configuration files.
+  std::filesystem::path contentRoot;
+  /// The folder of the save file.
+  std::filesystem::path saveDirectory;
+  std::uint64_t seed = 0;
+  /// Real seconds per frame in headless runs, so runs are reproducible.
+  float frameTime = 1.0f / 60.0f;
+};
+
+/// The running game without its window: the store, the input state, the live scene and the
+/// loading of scenes by index from content/scenes/scenes.json. Behaviours reach it as a service
+/// of their scene (scene().service<Game>()).
+class Game {
+public:
+  Game(const BehaviourRegistry& registry, GameOptions options, Log& log);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Log& log() const { return m_log; }
+  Scene& scene() { return *m_scene; }
+  SceneFiles& files() { return m_files; }
+  Store& store() { return *m_store; }
+  InputState& input() { return m_input; }
+  const GameOptions& options() const { return m_options; }
+
+  /// Scene files by index (0 the main menu, then the locations).
+  int sceneCount() const { return static_cast<int>(m_sceneFiles.size()); }
+  /// The index of the scene loaded last, or -1 before any.
+  int sceneIndex() const { return m_sceneIndex; }
+  /// Replaces every object (but those kept across loads) with the scene `index` at once. On an
+  /// unknown index or a faulty file, logs the fault and leaves the scene as it was.
+  bool loadScene(int index);
+  /// Loads scene `index` after the current frame, so the frame that asks ends undisturbed.
+  void requestScene(int index) { m_requestedScene = index; }
+
+  /// Runs one frame of options().frameTime, then any requested scene load.
+  void step();
+  /// Real seconds run so far (frames times frame time).
+  double elapsed() const { return m_scene->clock().realtime(); }
+
+  /// Asks the main loop to stop after this frame.
+  void quit() { m_quitRequested = true; }
+  bool quitRequested() const { return m_quitRequested; }
+
+private:
+  void readSceneList();
+
+  const BehaviourRegistry& m_registry;
+  GameOptions m_options;
+  Log& m_log;
+  SceneFiles m_files;
+  std::unique_ptr<Store> m_store;
+  InputState m_input;
+  std::unique_ptr<Scene> m_scene;
+  std::vector<std::string> m_sceneFiles;
+  int m_sceneIndex = -1;
+  std::optional<int> m_requestedScene;
+  bool m_quitRequested = false;
+};
+
+}  // namespace engine

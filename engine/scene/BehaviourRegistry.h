@@ -1,0 +1,95 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/ClassCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/ClassInfo.h"
+#include "engine/scene/FieldCodec.h"
+
+namespace engine {
+
+/// Declares a class's settings and message operations; handed to T::describe.
+template <class T>
+class ClassBuilder {
+public:
+  explicit ClassBuilder(ClassInfo& info) : m_info(info) {}
+
+  /// A setting: a public data member that scene files set and probes read by name.
+  template <class F>
+  ClassBuilder& field(std::string_view name, F T::*member);
+  /// A message operation: a public member function called by name (see Operation.h).
+  template <class M>
+  ClassBuilder& op(std::string_view name, M member) {
+    if (!m_info.addOperation(makeOperation(name, member)))
+      throw std::logic_error("operation " + std::string(name) + " registered twice on " + m_info.name);
+    return *this;
+  }
+
+private:
+  ClassInfo& m_info;
+};
+
+/// The table of behaviour classes: one registration per class gives its factory, its settings
+/// and its message operations. Classes describe themselves in `static void describe(ClassBuilder<T>&)`.
+class BehaviourRegistry : public ClassCatalog {
+public:
+  /// Registers T under `name` (the name scene files use). Registering a name twice is a
+  /// programming error and throws std::logic_error.
+  template <class T>
+  const ClassInfo& add(std::string_view name);
+
+  const ClassInfo* find(std::string_view name) const;
+  const ClassInfo* classOf(std::type_index type) const override;
+  void remapReferences(Behaviour& copy, const CopyMap& copies) const override;
+  /// Every class, in the order registered.
+  const std::deque<ClassInfo>& classes() const { return m_classes; }
+
+private:
+  std::deque<ClassInfo> m_classes;  // stable addresses: behaviours point at their ClassInfo
+  std::unordered_map<std::string, const ClassInfo*> m_byName;
+  std::unordered_map<std::type_index, const ClassInfo*> m_byType;
+};
+
+template <class T>
+template <class F>
+ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F T::*member) {
+  if (m_info.findField(name)) throw std::logic_error("field " + std::string(name) + " registered twice on " + m_info.name);
+  FieldInfo f;
+  f.name = std::string(name);
+  f.type = fieldTypeName<F>();
+  f.read = [member](Behaviour& b, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    return FieldCodec<F>::read(j, static_cast<T&>(b).*member, ctx, path);
+  };
+  f.write = [member](const Behaviour& b) { return FieldCodec<F>::write(static_cast<const T&>(b).*member); };
+  if constexpr (HasReferences<F>)
+    f.remap = [member](Behaviour& b, const CopyMap& copies) { FieldCodec<F>::remap(static_cast<T&>(b).*member, copies); };
+  m_info.fields.push_back(std::move(f));
+  return *this;
+}
+
+template <class T>
+const ClassInfo& BehaviourRegistry::add(std::string_view name) {
+  static_assert(std::is_base_of_v<Behaviour, T>);
+  if (m_byName.count(std::string(name)) || m_byType.count(typeid(T)))
+    throw std::logic_error("behaviour class " + std::string(name) + " registered twice");
+  ClassInfo& info = m_classes.emplace_back();
+  info.name = std::string(name);
+  info.type = typeid(T);
+  info.factory = []() -> std::unique_ptr<Behaviour> { return std::unique_ptr<Behaviour>(new T()); };
+  info.clone = &GameObject::cloneAs<T>;
+  if constexpr (requires(ClassBuilder<T>& b) { T::describe(b); }) {
+    ClassBuilder<T> builder(info);
+    T::describe(builder);
+  }
+  m_byName.emplace(info.name, &info);
+  m_byType.emplace(info.type, &info);
+  return info;
+}
+
+}  // namespace engine

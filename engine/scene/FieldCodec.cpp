@@ -1,0 +1,150 @@
+#include "engine/scene/FieldCodec.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+bool readNumbers(const nlohmann::json& j, float* out, std::size_t n, LoadContext& ctx, const std::string& path,
+                 const char* what) {
+  if (!j.is_array() || j.size() != n) {
+    ctx.error(path, std::string("expected ") + what + " (a list of " + std::to_string(n) + " numbers)");
+    return false;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!j[i].is_number()) {
+      ctx.error(path + "/" + std::to_string(i), "expected a number");
+      return false;
+    }
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+
+}  // namespace
+
+nlohmann::json floatJson(float value) {
+  if (!std::isfinite(value)) return nullptr;  // JSON has no NaN or infinity
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
+}
+
+std::string objectPath(const GameObject& object) {
+  std::string path = object.name();
+  for (const GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+nlohmann::json objectReferenceJson(const ObjectHandle& handle) {
+  const GameObject* o = handle.get();
+  if (!o) return nullptr;
+  return {{"object", objectPath(*o)}};
+}
+
+ObjectHandle remapped(const ObjectHandle& handle, const CopyMap& copies) {
+  for (const auto& [from, to] : copies)
+    if (from == handle.id() && handle.get()) return to;
+  return handle;
+}
+
+bool FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx, const std::string& path) {
+  if (j.is_number_integer()) {
+    const auto v = j.get<std::int64_t>();
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+      out = static_cast<int>(v);
+      return true;
+    }
+  }
+  ctx.error(path, "expected a whole number (int)");
+  return false;
+}
+
+bool FieldCodec<float>::read(const nlohmann::json& j, float& out, LoadContext& ctx, const std::string& path) {
+  if (!j.is_number()) {
+    ctx.error(path, "expected a number (float)");
+    return false;
+  }
+  out = j.get<float>();
+  return true;
+}
+
+bool FieldCodec<bool>::read(const nlohmann::json& j, bool& out, LoadContext& ctx, const std::string& path) {
+  if (!j.is_boolean()) {
+    ctx.error(path, "expected true or false (bool)");
+    return false;
+  }
+  out = j.get<bool>();
+  return true;
+}
+
+bool FieldCodec<std::string>::read(const nlohmann::json& j, std::string& out, LoadContext& ctx,
+                                   const std::string& path) {
+  if (!j.is_string()) {
+    ctx.error(path, "expected a text");
+    return false;
+  }
+  out = j.get<std::string>();
+  return true;
+}
+
+bool FieldCodec<glm::vec2>::read(const nlohmann::json& j, glm::vec2& out, LoadContext& ctx, const std::string& path) {
+  return readNumbers(j, &out.x, 2, ctx, path, "a 2-vector");
+}
+
+bool FieldCodec<glm::vec3>::read(const nlohmann::json& j, glm::vec3& out, LoadContext& ctx, const std::string& path) {
+  return readNumbers(j, &out.x, 3, ctx, path, "a 3-vector");
+}
+
+bool FieldCodec<glm::vec4>::read(const nlohmann::json& j, glm::vec4& out, LoadContext& ctx, const std::string& path) {
+  return readNumbers(j, &out.x, 4, ctx, path, "a 4-vector");
+}
+
+bool FieldCodec<glm::quat>::read(const nlohmann::json& j, glm::quat& out, LoadContext& ctx, const std::string& path) {
+  glm::vec3 euler;
+  if (!readNumbers(j, &euler.x, 3, ctx, path, "a rotation as Euler angles in degrees")) return false;
+  out = eulerToQuat(euler);
+  return true;
+}
+
+nlohmann::json FieldCodec<glm::quat>::write(const glm::quat& q) { return FieldCodec<glm::vec3>::write(quatToEuler(q)); }
+
+bool FieldCodec<ObjectHandle>::read(const nlohmann::json& j, ObjectHandle& out, LoadContext& ctx,
+                                    const std::string& path) {
+  if (j.is_null()) {
+    out = {};
+    return true;
+  }
+  if (!j.is_object() || j.size() != 1 || !j.contains("object") || !j["object"].is_string()) {
+    ctx.error(path, "expected an object reference {\"object\": \"Path/To/Object\"} or null");
+    return false;
+  }
+  ctx.referObject(path, j["object"].get<std::string>(), &out);
+  return true;
+}
+
+bool FieldCodec<Prefab>::read(const nlohmann::json& j, Prefab& out, LoadContext& ctx, const std::string& path) {
+  if (j.is_null()) {
+    out = {};
+    return true;
+  }
+  if (!j.is_object() || j.size() != 1 || !j.contains("prefab") || !j["prefab"].is_string()) {
+    ctx.error(path, "expected a prefab reference {\"prefab\": \"prefabs/file.json\"} or null");
+    return false;
+  }
+  out.root = ctx.prefab(path, j["prefab"].get<std::string>());
+  return static_cast<bool>(out.root);
+}
+
+nlohmann::json FieldCodec<Prefab>::write(const Prefab& p) {
+  const GameObject* root = p.get();
+  if (!root) return nullptr;
+  return {{"prefab", root->name()}};
+}
+
+}  // namespace engine

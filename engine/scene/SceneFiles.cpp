@@ -1,0 +1,336 @@
+#include "engine/scene/SceneFiles.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// JSON pointer escaping of one key.
+std::string pointerKey(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string at(const std::string& path, const std::string& key) { return path + "/" + pointerKey(key); }
+std::string at(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+/// Builds the objects of one file into a scene that runs nothing, collecting every fault.
+class SceneFiles::Builder : public LoadContext {
+public:
+  Builder(SceneFiles& files, Scene& target, std::string file) : m_files(files), m_target(target), m_file(std::move(file)) {}
+
+  void error(const std::string& jsonPath, const std::string& message) override {
+    m_errors.push_back(m_file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + message);
+  }
+
+  void referObject(const std::string& jsonPath, const std::string& objectPath, ObjectHandle* target) override {
+    m_references.push_back({jsonPath, objectPath, target});
+  }
+
+  ObjectHandle prefab(const std::string& jsonPath, const std::string& file) override {
+    const GameObject* root = m_files.prefab(file);
+    if (!root) {
+      error(jsonPath, "prefab \"" + file + "\" could not be loaded");
+      return {};
+    }
+    return root->handle();
+  }
+
+  GameObject* buildObject(const json& j, const std::string& path, GameObject* parent);
+  void resolveReferences();
+  bool expectKeys(const json& j, const std::string& path, std::initializer_list<const char*> allowed);
+
+  std::vector<GameObject*> roots;
+  const std::vector<std::string>& errors() const { return m_errors; }
+
+private:
+  struct Reference {
+    std::string jsonPath;
+    std::string objectPath;
+    ObjectHandle* target;
+  };
+
+  void readTransform(const json& j, const std::string& path, GameObject& object);
+  void readComponent(const json& j, const std::string& path, GameObject& object);
+
+  SceneFiles& m_files;
+  Scene& m_target;
+  std::string m_file;
+  std::vector<std::string> m_errors;
+  std::vector<Reference> m_references;
+};
+
+bool SceneFiles::Builder::expectKeys(const json& j, const std::string& path, std::initializer_list<const char*> allowed) {
+  if (!j.is_object()) {
+    error(path, "expected a JSON object");
+    return false;
+  }
+  for (const auto& item : j.items()) {
+    bool known = false;
+    for (const char* key : allowed) known = known || item.key() == key;
+    if (!known) error(at(path, item.key()), "unknown key \"" + item.key() + "\"");
+  }
+  return true;
+}
+
+GameObject* SceneFiles::Builder::buildObject(const json& j, const std::string& path, GameObject* parent) {
+  if (!expectKeys(j, path, {"name", "prefab", "tag", "layer", "active", "transform", "components", "children"}))
+    return nullptr;
+  GameObject* object = nullptr;
+  if (j.contains("prefab")) {
+    const json& file = j["prefab"];
+    if (!file.is_string()) {
+      error(at(path, "prefab"), "expected the prefab's file name");
+      return nullptr;
+    }
+    const ObjectHandle root = prefab(at(path, "prefab"), file.get<std::string>());
+    if (!root) return nullptr;
+    object = &m_target.instantiate(*root.get(), parent);
+    object->setName(root.get()->name());
+  }
+  if (j.contains("name")) {
+    if (!j["name"].is_string()) {
+      error(at(path, "name"), "expected a text");
+      return nullptr;
+    }
+    if (object)
+      object->setName(j["name"].get<std::string>());
+    else
+      object = &m_target.createObject(j["name"].get<std::string>(), parent);
+  }
+  if (!object) {
+    error(path, "an object needs a \"name\" or a \"prefab\"");
+    return nullptr;
+  }
+  if (!parent) roots.push_back(object);
+
+  if (j.contains("tag")) {
+    if (j["tag"].is_string())
+      object->setTag(j["tag"].get<std::string>());
+    else
+      error(at(path, "tag"), "expected a text");
+  }
+  if (j.contains("layer")) {
+    const json& layer = j["layer"];
+    if (layer.is_number_integer() && layer.get<std::int64_t>() >= 0 && layer.get<std::int64_t>() <= 31)
+      object->setLayer(layer.get<int>());
+    else
+      error(at(path, "layer"), "expected a layer number from 0 to 31");
+  }
+  if (j.contains("active")) {
+    if (j["active"].is_boolean())
+      object->setActive(j["active"].get<bool>());
+    else
+      error(at(path, "active"), "expected true or false");
+  }
+  if (j.contains("transform")) readTransform(j["transform"], at(path, "transform"), *object);
+  if (j.contains("components")) {
+    const json& list = j["components"];
+    if (!list.is_array())
+      error(at(path, "components"), "expected a list of components");
+    else
+      for (std::size_t i = 0; i < list.size(); ++i) readComponent(list[i], at(at(path, "components"), i), *object);
+  }
+  if (j.contains("children")) {
+    const json& list = j["children"];
+    if (!list.is_array())
+      error(at(path, "children"), "expected a list of objects");
+    else
+      for (std::size_t i = 0; i < list.size(); ++i) buildObject(list[i], at(at(path, "children"), i), object);
+  }
+  return object;
+}
+
+void SceneFiles::Builder::readTransform(const json& j, const std::string& path, GameObject& object) {
+  if (!expectKeys(j, path, {"position", "rotation", "scale"})) return;
+  Transform& t = object.transform();
+  glm::vec3 v;
+  if (j.contains("position") && FieldCodec<glm::vec3>::read(j["position"], v, *this, at(path, "position")))
+    t.setLocalPosition(v);
+  glm::quat q;
+  if (j.contains("rotation") && FieldCodec<glm::quat>::read(j["rotation"], q, *this, at(path, "rotation")))
+    t.setLocalRotation(q);
+  if (j.contains("scale") && FieldCodec<glm::vec3>::read(j["scale"], v, *this, at(path, "scale")))
+    t.setLocalScale(v);
+}
+
+void SceneFiles::Builder::readComponent(const json& j, const std::string& path, GameObject& object) {
+  if (!expectKeys(j, path, {"class", "enabled", "settings"})) return;
+  if (!j.contains("class") || !j["class"].is_string()) {
+    error(at(path, "class"), "expected the behaviour's class name");
+    return;
+  }
+  const std::string className = j["class"].get<std::string>();
+  const ClassInfo* info = m_files.registry().find(className);
+  if (!info) {
+    error(at(path, "class"), "unknown class \"" + className + "\"");
+    return;
+  }
+  Behaviour& b = object.addComponent(info->factory(), info->type, info->clone);
+  if (j.contains("enabled")) {
+    if (j["enabled"].is_boolean())
+      b.setEnabled(j["enabled"].get<bool>());
+    else
+      error(at(path, "enabled"), "expected true or false");
+  }
+  if (!j.contains("settings")) return;
+  const json& settings = j["settings"];
+  if (!settings.is_object()) {
+    error(at(path, "settings"), "expected an object of settings");
+    return;
+  }
+  for (const auto& item : settings.items()) {
+    const std::string fieldPath = at(at(path, "settings"), item.key());
+    const FieldInfo* field = info->findField(item.key());
+    if (!field)
+      error(fieldPath, "unknown setting \"" + item.key() + "\" of class " + className);
+    else
+      field->read(b, item.value(), *this, fieldPath);
+  }
+}
+
+void SceneFiles::Builder::resolveReferences() {
+  for (const Reference& ref : m_references) {
+    std::vector<GameObject*> candidates = roots;
+    GameObject* found = nullptr;
+    bool ambiguous = false;
+    for (const std::string& name : splitPath(ref.objectPath)) {
+      std::vector<GameObject*> matches;
+      for (GameObject* c : candidates)
+        if (c->name() == name) matches.push_back(c);
+      if (matches.size() != 1) {
+        ambiguous = matches.size() > 1;
+        found = nullptr;
+        break;
+      }
+      found = matches.front();
+      candidates = found->children();
+    }
+    if (found)
+      *ref.target = found->handle();
+    else
+      error(ref.jsonPath, std::string(ambiguous ? "ambiguous" : "dangling") + " reference to \"" + ref.objectPath +
+                              "\"" + (ambiguous ? ": several objects have that path" : ": no object has that path"));
+  }
+}
+
+SceneFiles::SceneFiles(const BehaviourRegistry& registry, std::filesystem::path contentRoot, Log& log)
+    : m_registry(registry), m_contentRoot(std::move(contentRoot)), m_log(log), m_templates(log, 0, Scene::Mode::Templates) {
+  m_templates.setCatalog(&m_registry);
+}
+
+SceneFiles::~SceneFiles() = default;
+
+json SceneFiles::readJson(const std::string& file) {
+  std::ifstream in(m_contentRoot / file, std::ios::binary);
+  if (!in) {
+    m_log.error(file + ": /: cannot read the file");
+    return json(json::value_t::discarded);
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    // Turn the byte offset into a line and column for the reader.
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    m_log.error(file + ": /: invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
+    return json(json::value_t::discarded);
+  }
+}
+
+bool SceneFiles::load(Scene& scene, const std::string& file) {
+  const json document = readJson(file);
+  if (document.is_discarded()) return false;
+  return load(scene, document, file);
+}
+
+bool SceneFiles::load(Scene& scene, const json& document, const std::string& file) {
+  const std::unique_ptr<Scene> staged = stage(document, file);
+  if (!staged) return false;
+  if (!scene.catalog()) scene.setCatalog(&m_registry);
+  scene.copyIn({staged->roots().begin(), staged->roots().end()});
+  return true;
+}
+
+std::unique_ptr<Scene> SceneFiles::stage(const json& document, const std::string& file) {
+  auto staging = std::make_unique<Scene>(m_log, 0, Scene::Mode::Templates);
+  staging->setCatalog(&m_registry);
+  Builder builder(*this, *staging, file);
+  if (builder.expectKeys(document, "", {"objects"})) {
+    if (!document.contains("objects") || !document["objects"].is_array()) {
+      builder.error("/objects", "expected a list of objects");
+    } else {
+      const json& objects = document["objects"];
+      for (std::size_t i = 0; i < objects.size(); ++i) builder.buildObject(objects[i], at("/objects", i), nullptr);
+    }
+  }
+  builder.resolveReferences();
+  if (builder.errors().empty()) return staging;
+  for (const std::string& e : builder.errors()) m_log.error(e);
+  return nullptr;
+}
+
+const GameObject* SceneFiles::prefab(const std::string& file) {
+  if (auto it = m_prefabs.find(file); it != m_prefabs.end()) return it->second.get();
+  if (m_failedPrefabs.count(file)) return nullptr;
+  if (m_loadingPrefabs.count(file)) {
+    m_log.error(file + ": /: the prefab contains itself");
+    return nullptr;
+  }
+  const json document = readJson(file);
+  if (document.is_discarded()) {
+    m_failedPrefabs.insert(file);
+    return nullptr;
+  }
+  m_loadingPrefabs.insert(file);
+  Builder builder(*this, m_templates, file);
+  GameObject* root = builder.buildObject(document, "", nullptr);
+  builder.resolveReferences();
+  m_loadingPrefabs.erase(file);
+  if (!builder.errors().empty() || !root) {
+    for (const std::string& e : builder.errors()) m_log.error(e);
+    for (GameObject* r : builder.roots) m_templates.destroy(*r);
+    m_templates.flushDestroyed();
+    m_failedPrefabs.insert(file);
+    return nullptr;
+  }
+  m_prefabs.emplace(file, root->handle());
+  return root;
+}
+
+}  // namespace engine
