@@ -1,0 +1,21 @@
+#include "foundation/MessageRoutes.h"
+
+#include <algorithm>
+
+namespace foundation {
+namespace {
+constexpr std::size_t kMaxRoutes = 4096;
+}
+
+MessageRoute& MessageRoutes::slot(engine::ObjectId target, const engine::OperationName& name) {
+  const Key key{(static_cast<std::uint64_t>(target.index) << 32) | target.generation, name.hash};
+  return m_routes[key];
+}
+
+void MessageRoutes::trim() {
+  if (m_routes.size() < kMaxRoutes) return;
+  if (std::any_of(m_routes.begin(), m_routes.end(), [](const auto& r) { return r.second.inUse > 0; })) return;
+  m_routes.clear();
+}
+
+}  // namespace foundation
