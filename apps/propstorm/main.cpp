@@ -1,0 +1,78 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/propstorm/GameClasses.h"
+#include "apps/propstorm/Scenario.h"
+#include "engine/app/Game.h"
+
+namespace {
+
+std::filesystem::path defaultContentRoot() {
+  if (const char* env = std::getenv("PROPSTORM_CONTENT"); env && *env) return env;
+  return PROPSTORM_CONTENT_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Propstorm: build a drone, race it through gates, fly zombie missions."};
+  bool headless = false;
+  int scene = 0;
+  double seconds = -1.0;
+  std::uint64_t seed = 0;
+  std::string saveDir;
+  std::string scenarioFile;
+  std::string contentDir = defaultContentRoot().string();
+  cli.add_flag("--headless", headless, "Run without a window or sound, at a fixed frame time, as fast as possible");
+  cli.add_option("--scene", scene, "Index of the scene to start in (0 main menu, 1-3 the locations)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", seconds, "Seconds of frames to run before stopping (headless: default 10)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", seed, "Seed of the random draws, for a reproducible run");
+  cli.add_option("--save-dir", saveDir, "Folder of the save file (default $XDG_DATA_HOME/propstorm)");
+  cli.add_option("--scenario", scenarioFile, "Run a scenario file headless (see docs/scenario.md)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
+  CLI11_PARSE(cli, argc, argv);
+
+  if (!headless && scenarioFile.empty()) {
+    std::fprintf(stderr, "propstorm: this build has no game window yet; run it with --headless (see --help)\n");
+    return 2;
+  }
+
+  engine::Log log;
+  engine::BehaviourRegistry registry;
+  propstorm::registerGameClasses(registry);
+
+  std::optional<propstorm::Scenario> scenario;
+  if (!scenarioFile.empty()) {
+    scenario = propstorm::readScenario(scenarioFile, registry, log);
+    if (!scenario) return 2;
+    if (cli.count("--seed") == 0 && scenario->seed) seed = *scenario->seed;
+    if (seconds >= 0) scenario->seconds = seconds;
+  }
+
+  engine::GameOptions options;
+  options.contentRoot = contentDir;
+  options.saveDirectory = saveDir.empty() ? engine::Store::defaultDirectory() : std::filesystem::path(saveDir);
+  options.seed = seed;
+  if (scenario && scenario->frameTime) options.frameTime = *scenario->frameTime;
+  engine::Game game(registry, options, log);
+
+  if (scenario) return propstorm::runScenario(game, *scenario, std::cout) ? 0 : 1;
+
+  if (!game.loadScene(scene)) return 1;
+  const double runSeconds = seconds >= 0 ? seconds : 10.0;
+  const auto frames = static_cast<long long>(runSeconds / options.frameTime + 0.5);
+  const auto started = std::chrono::steady_clock::now();
+  long long frame = 0;
+  for (; frame < frames && !game.quitRequested(); ++frame) game.step();
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::fprintf(stderr, "propstorm: ran %lld frames (%.2f s) of scene %d in %.3f s\n", frame,
+               static_cast<double>(frame) * options.frameTime, game.sceneIndex(), wall);
+  return 0;
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <sstream>
+
+#include "apps/propstorm/GameClasses.h"
+#include "apps/propstorm/Scenario.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/BehaviourRegistry.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Records what reaches it: the input it sees each frame, messages, and a draw from the scene's
+// random source, so a run's output shows determinism and timing.
+class Recorder : public engine::Behaviour {
+public:
+  static void describe(engine::ClassBuilder<Recorder>& c) {
+    c.field("pThrottle", &Recorder::pThrottle);
+    c.field("pPresses", &Recorder::pPresses);
+    c.field("pHits", &Recorder::pHits);
+    c.field("pDraw", &Recorder::pDraw);
+    c.field("pLevel", &Recorder::pLevel);
+    c.op("Hit", &Recorder::Hit);
+  }
+  void Hit(float amount) { pHits += amount; }
+  float pThrottle = 0;
+  int pPresses = 0;
+  float pHits = 0;
+  int pDraw = 0;
+  int pLevel = 0;
+
+protected:
+  void onStart() override { pLevel = scene().service<engine::Store>()->getInt("CurrentSelectLevel"); }
+  void onFrame() override {
+    const auto* input = scene().service<engine::InputState>();
+    pThrottle = input->axis("Throttle");
+    if (input->buttonDown("Fire1")) ++pPresses;
+    pDraw = scene().random().range(0, 1000);
+  }
+};
+
+class ScenarioTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    log.setEcho(false);
+    propstorm::registerGameClasses(registry);
+    registry.add<Recorder>("Recorder");
+    content = std::filesystem::temp_directory_path() / ("scenario-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(content / "scenes");
+    write("scenes/scenes.json", R"({"scenes": ["scenes/zero.json", "scenes/one.json"]})");
+    write("scenes/zero.json", R"({"objects": [{"name": "Menu"}]})");
+    write("scenes/one.json", R"({"objects": [
+        {"name": "Drone", "components": [{"class": "Recorder"}],
+         "children": [{"name": "Body", "transform": {"position": [0, 1, 0]}}]}]})");
+  }
+  void TearDown() override { std::filesystem::remove_all(content); }
+
+  void write(const std::string& file, const std::string& text) {
+    std::ofstream(content / file) << text;
+  }
+
+  // Runs a scenario in a fresh game with a fresh save folder; returns the output lines.
+  std::vector<json> run(const json& document, bool* ran = nullptr) {
+    auto scenario = propstorm::parseScenario(document, "test.json", registry, log);
+    EXPECT_TRUE(scenario.has_value());
+    if (!scenario) return {};
+    engine::GameOptions options;
+    options.contentRoot = content;
+    options.saveDirectory = content / ("save" + std::to_string(runs++));
+    options.seed = scenario->seed.value_or(0);
+    engine::Game game(registry, options, log);
+    std::stringstream out;
+    const bool ok = propstorm::runScenario(game, *scenario, out);
+    if (ran) *ran = ok;
+    std::vector<json> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(json::parse(line));
+    return lines;
+  }
+
+  engine::Log log;
+  engine::BehaviourRegistry registry;
+  std::filesystem::path content;
+  int runs = 0;
+};
+
+TEST_F(ScenarioTest, TimelineReachesTheSceneAtTheStatedFramesAndProbesPrintIt) {
+  const json scenario = {
+      {"scene", 1},
+      {"seconds", 1},
+      {"store", {{"CurrentSelectLevel", 4}}},
+      {"timeline",
+       {{{"at", 0.5}, {"axis", "Throttle"}, {"value", 0.75}},
+        {{"at", 0.5}, {"button", "Fire1"}, {"down", true}},
+        {{"at", 0.6}, {"button", "Fire1"}, {"down", false}},
+        {{"at", 0.6}, {"send", "Hit"}, {"to", "Drone"}, {"arg", 2}},
+        {{"at", 0.7}, {"set", {{"object", "Drone/Body"}, {"position", {3, 4, 5}}}}}}},
+      {"probes",
+       {{{"at", {0.5, 0.55, 1.0}},
+         {"objects", {{{"object", "Drone"}, {"transform", false}, {"fields", {"Recorder"}}}, "Drone/Body"}},
+         {"store", {"CurrentSelectLevel", "NeverWritten"}}}}}};
+  const auto lines = run(scenario);
+  ASSERT_EQ(lines.size(), 3u * 3u + 1u);
+  // At 0.5 the axis is set but no frame has seen it yet; one frame later it has.
+  EXPECT_EQ(lines[0]["fields"]["Recorder.pThrottle"], 0.0);
+  EXPECT_EQ(lines[0]["fields"]["Recorder.pLevel"], 4) << "store keys are preset before the scene starts";
+  EXPECT_EQ(lines[3]["fields"]["Recorder.pThrottle"], 0.75);
+  EXPECT_EQ(lines[3]["fields"]["Recorder.pPresses"], 1);
+  const json& last = lines[6];
+  EXPECT_EQ(last["t"], 1.0);
+  EXPECT_EQ(last["frame"], 60);
+  EXPECT_EQ(last["fields"]["Recorder.pPresses"], 1) << "a held button is down for one frame only";
+  EXPECT_EQ(last["fields"]["Recorder.pHits"], 2.0) << "the int argument reaches the float operation";
+  EXPECT_EQ(lines[7]["position"], json({3.0, 4.0, 5.0}));
+  EXPECT_EQ(lines[8]["store"]["CurrentSelectLevel"], 4);
+  EXPECT_TRUE(lines[8]["store"]["NeverWritten"].is_null());
+  EXPECT_EQ(lines.back()["end"], true);
+  EXPECT_EQ(lines.back()["errors"], 0);
+}
+
+TEST_F(ScenarioTest, SameSeedGivesTheSameOutputAndAnotherSeedDoesNot) {
+  auto scenario = [](int seed) {
+    return json{{"scene", 1},
+                {"seed", seed},
+                {"seconds", 0.5},
+                {"probes", {{{"every", 0.1}, {"objects", {{{"object", "Drone"}, {"fields", {"Recorder.pDraw"}}}}}}}}};
+  };
+  const auto first = run(scenario(11));
+  const auto second = run(scenario(11));
+  const auto other = run(scenario(12));
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first, other);
+}
+
+TEST_F(ScenarioTest, FaultsNameTheFileAndJsonPathAndNothingRuns) {
+  struct Case {
+    json scenario;
+    std::string path;
+  };
+  const std::vector<Case> cases = {
+      {json{{"seconds", 1}}, "test.json: /scene:"},
+      {json{{"scene", 1}, {"speed", 2}}, "test.json: /speed:"},
+      {json{{"scene", 1}, {"timeline", {{{"at", 1}}}}}, "test.json: /timeline/0:"},
+      {json{{"scene", 1}, {"timeline", {{{"at", -1}, {"axis", "X"}, {"value", 1}}}}}, "test.json: /timeline/0/at:"},
+      {json{{"scene", 1}, {"timeline", {{{"at", 1}, {"send", "Hit"}, {"to", "Drone"}, {"scope", "down"}}}}},
+       "test.json: /timeline/0/scope:"},
+      {json{{"scene", 1}, {"probes", {{{"at", 1}, {"objects", {{{"object", "Drone"}, {"fields", {"Nope.x"}}}}}}}}},
+       "test.json: /probes/0/objects/0/fields/0:"},
+      {json{{"scene", 1}, {"probes", {{{"at", 1}, {"objects", {{{"object", "Drone"}, {"fields", {"Recorder.nope"}}}}}}}}},
+       "test.json: /probes/0/objects/0/fields/0:"},
+      {json{{"scene", 1}, {"store", {{"Key", true}}}}, "test.json: /store/Key:"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    EXPECT_FALSE(propstorm::parseScenario(c.scenario, "test.json", registry, log)) << c.scenario.dump();
+    ASSERT_FALSE(log.errors().empty()) << c.scenario.dump();
+    EXPECT_EQ(log.errors().front().rfind(c.path, 0), 0u) << log.errors().front();
+  }
+}
+
+TEST_F(ScenarioTest, ASceneThatFailsToLoadStopsTheRun) {
+  bool ran = true;
+  const auto lines = run(json{{"scene", 7}}, &ran);
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_FALSE(log.errors().empty());
+}
+
+TEST_F(ScenarioTest, TheExampleScenarioRunsWithoutErrors) {
+  engine::Log exampleLog;
+  exampleLog.setEcho(false);
+  const std::string file = std::string(PROPSTORM_SOURCE_DIR) + "/content/scenarios/example.json";
+  auto scenario = propstorm::readScenario(file, registry, exampleLog);
+  ASSERT_TRUE(scenario);
+  engine::GameOptions options;
+  options.contentRoot = std::string(PROPSTORM_SOURCE_DIR) + "/content";
+  options.saveDirectory = content / "example-save";
+  engine::Game game(registry, options, exampleLog);
+  std::stringstream out;
+  ASSERT_TRUE(propstorm::runScenario(game, *scenario, out));
+  std::string line, last;
+  while (std::getline(out, line)) last = line;
+  // The example sends one required message that nothing takes, to show the log line.
+  EXPECT_EQ(json::parse(last)["errors"], 1);
+}
+
+}  // namespace
