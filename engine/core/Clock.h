@@ -8,6 +8,11 @@ namespace engine {
 /// slows both (0 stops game time and physics steps; unscaled time runs on).
 class Clock {
 public:
+  /// Seconds by which a game or real time may fall short of a moment and still count as having
+  /// reached it: times are sums of float frame steps, and 50 frames of 0.02 s add up to a hair
+  /// under 1 s.
+  static constexpr double kTimeTolerance = 1e-5;
+
   /// Physics step length in seconds of game time (default 0.02).
   float fixedStep() const { return m_fixedStep; }
   void setFixedStep(float seconds);

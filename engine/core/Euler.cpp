@@ -27,11 +27,12 @@ glm::vec3 quatToEuler(const glm::quat& rotation) {
   // R*(1,0,0) and R*(0,1,0) are sin z cos x and cos z cos x.
   const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
   auto at = [&](int row, int col) { return m[col][row]; };
-  const float sinX = glm::clamp(-at(1, 2), -1.0f, 1.0f);
-  float x = std::asin(sinX);
+  // atan2 keeps x accurate near the poles, where asin loses digits.
+  const float cosX = std::sqrt(at(0, 2) * at(0, 2) + at(2, 2) * at(2, 2));
+  const float x = std::atan2(-at(1, 2), cosX);
   float y;
   float z;
-  if (std::abs(sinX) < 0.99999f) {
+  if (cosX > 1e-6f) {
     y = std::atan2(at(0, 2), at(2, 2));
     z = std::atan2(at(1, 0), at(1, 1));
   } else {

@@ -41,10 +41,24 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
   if (now == m_activeInHierarchy) return;
   m_activeInHierarchy = now;
   m_scene.touchStructure();
-  // Parents wake before children; children go to sleep before their parent.
-  if (now) m_scene.onActivated(*this);
-  for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refreshActiveInHierarchy(now);
-  if (!now) m_scene.onDeactivated(*this);
+  if (!now) {
+    // Children go to sleep before their parent.
+    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refreshActiveInHierarchy(false);
+    m_scene.onDeactivated(*this);
+    return;
+  }
+  // The whole subtree reads as active before any of it wakes, so an onAwake or onEnable finds its
+  // children; then parents wake before children. A callback may deactivate part of it again.
+  std::vector<GameObject*> activated;
+  auto collect = [&activated](auto& self, GameObject& object) -> void {
+    object.m_activeInHierarchy = true;
+    activated.push_back(&object);
+    for (GameObject* child : object.m_children)
+      if (child->m_activeSelf && !child->m_activeInHierarchy) self(self, *child);
+  };
+  collect(collect, *this);
+  for (GameObject* o : activated)
+    if (o->m_activeInHierarchy) m_scene.onActivated(*o);
 }
 
 bool GameObject::isDescendantOf(const GameObject& ancestor) const {

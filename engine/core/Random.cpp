@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -52,8 +53,10 @@ std::uint32_t Random::below(std::uint32_t bound) {
 
 int Random::range(int a, int b) {
   if (a == b) return a;
-  if (b < a) return b + 1 + static_cast<int>(below(static_cast<std::uint32_t>(static_cast<std::int64_t>(a) - b)));
-  return a + static_cast<int>(below(static_cast<std::uint32_t>(static_cast<std::int64_t>(b) - a)));
+  // Sum in 64 bits: a draw from a range wider than INT_MAX does not fit an int until it is added.
+  if (b < a)
+    return static_cast<int>(std::int64_t{b} + 1 + below(static_cast<std::uint32_t>(std::int64_t{a} - b)));
+  return static_cast<int>(std::int64_t{a} + below(static_cast<std::uint32_t>(std::int64_t{b} - a)));
 }
 
 float Random::value() {
@@ -61,7 +64,11 @@ float Random::value() {
   return static_cast<float>(below((1u << 24) + 1)) / static_cast<float>(1u << 24);
 }
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+  // a + (b - a) can round a step past b; the draw must stay within both bounds.
+  const float v = a + (b - a) * value();
+  return a < b ? std::clamp(v, a, b) : std::clamp(v, b, a);
+}
 
 glm::vec3 Random::insideUnitSphere() {
   for (;;) {

@@ -21,6 +21,13 @@ void eraseFrom(std::unordered_map<std::string, std::vector<GameObject*>>& index,
   if (it->second.empty()) index.erase(it);
 }
 
+// An object whose ancestor is also going is collected with that ancestor's subtree.
+bool hasDyingAncestor(const GameObject& object) {
+  for (const GameObject* p = object.parent(); p; p = p->parent())
+    if (p->isDestroyed()) return true;
+  return false;
+}
+
 void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
   for (GameObject* child : root.children()) collectSubtree(*child, out);
@@ -67,7 +74,8 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
   } else {
     m_roots.push_back(&object);
   }
-  object.m_activeInHierarchy = parent ? parent->activeInHierarchy() : true;
+  // A parent of another scene was not taken: only the parent actually taken counts.
+  object.m_activeInHierarchy = object.m_parent ? object.m_parent->activeInHierarchy() : true;
   return object;
 }
 
@@ -235,11 +243,19 @@ void Scene::runFrameStep() {
 void Scene::step(float realSeconds) {
   if (m_mode != Mode::Live) return;
   const int due = m_clock.beginFrame(realSeconds);
+  m_inFrame = true;
   for (int i = 0; i < due; ++i) runPhysicsStep();
   runFrameStep();
   m_sequences.resumeFrame();
+  m_inFrame = false;
   collectDelayedDestroys();
   flushDestroyed();
+}
+
+bool Scene::refusedDuringFrame(const char* what) {
+  if (!m_inFrame) return false;
+  m_log.error(std::string(what) + " refused during a frame: behaviours are still being called");
+  return true;
 }
 
 void Scene::destroy(GameObject& object, float delaySeconds) {
@@ -262,7 +278,7 @@ void Scene::destroy(Behaviour& behaviour) {
 
 void Scene::collectDelayedDestroys() {
   const double now = m_clock.time();
-  while (!m_delayedDestroy.empty() && m_delayedDestroy.front().when <= now) {
+  while (!m_delayedDestroy.empty() && m_delayedDestroy.front().when <= now + Clock::kTimeTolerance) {
     std::pop_heap(m_delayedDestroy.begin(), m_delayedDestroy.end(), LaterDestroy{});
     const ObjectHandle handle = m_delayedDestroy.back().object;
     m_delayedDestroy.pop_back();
@@ -271,6 +287,7 @@ void Scene::collectDelayedDestroys() {
 }
 
 void Scene::flushDestroyed() {
+  if (refusedDuringFrame("carrying out destroys")) return;
   // Callbacks below may destroy more; loop until nothing is left.
   while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
     std::vector<std::unique_ptr<Behaviour>> deadComponents;
@@ -293,14 +310,16 @@ void Scene::flushDestroyed() {
 
     std::vector<GameObject*> dying;
     for (const ObjectHandle& handle : std::exchange(m_pendingDestroy, {}))
-      if (GameObject* o = handle.get()) collectSubtree(*o, dying);
+      if (GameObject* o = handle.get(); o && !hasDyingAncestor(*o)) collectSubtree(*o, dying);
     // Callbacks first, while the whole tree is still in place.
     for (GameObject* o : dying) {
       o->m_destroyed = true;
-      for (auto& c : o->m_components) {
-        c->m_destroyed = true;
-        c->stopAllSequences();
-        sleep(*c);
+      // Index loop: onDisable may add behaviours to this very object.
+      for (std::size_t i = 0; i < o->m_components.size(); ++i) {
+        Behaviour& c = *o->m_components[i];
+        c.m_destroyed = true;
+        c.stopAllSequences();
+        sleep(c);
       }
     }
     for (GameObject* o : dying)
@@ -341,6 +360,7 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::destroyAllExcept(const std::vector<ObjectHandle>& keep) {
+  if (refusedDuringFrame("clearing the scene")) return;
   auto kept = [&](const GameObject* o) {
     for (const ObjectHandle& h : keep)
       if (const GameObject* k = h.get(); k && (k == o || k->isDescendantOf(*o)))
@@ -361,6 +381,7 @@ void Scene::keepAcrossLoads(GameObject& object) {
 }
 
 void Scene::clearForLoad() {
+  if (refusedDuringFrame("loading a scene")) return;
   std::erase_if(m_keptAcrossLoads, [](const ObjectHandle& h) { return !h.get(); });
   m_delayedDestroy.clear();
   destroyAllExcept(m_keptAcrossLoads);

@@ -86,7 +86,9 @@ public:
   void destroy(GameObject& object, float delaySeconds = 0.0f);
   /// Removes one behaviour at the end of the frame.
   void destroy(Behaviour& behaviour);
-  /// Destroys every root object that neither is nor holds one of `keep`, at once.
+  /// Destroys every root object that neither is nor holds one of `keep`, at once. Like
+  /// clearForLoad and flushDestroyed it is refused (with an error line) during a frame, whose
+  /// loops still walk the behaviours: load scenes between frames (Game::requestScene).
   void destroyAllExcept(const std::vector<ObjectHandle>& keep);
   /// Keeps the root of `object` (and so the object) when another scene is loaded.
   void keepAcrossLoads(GameObject& object);
@@ -156,6 +158,7 @@ private:
   void runPhysicsStep();
   void runFrameStep();
   void collectDelayedDestroys();
+  bool refusedDuringFrame(const char* what);
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& copies);
   void remapCopies(const CopyMap& copies);
 
@@ -188,6 +191,7 @@ private:
   std::uint32_t m_nextSerial = 1;
   int m_batchDepth = 0;
   std::uint64_t m_structureVersion = 0;
+  bool m_inFrame = false;  // inside step(), before its destruction phase
   bool m_structureChanged = false;  // behaviours were marked destroyed since the last flush
 };
 

@@ -110,13 +110,13 @@ SequenceScheduler::Waiter SequenceScheduler::beginWait(Sequence::Handle leaf) {
   Slot* slot = find(id);
   if (!slot) return {};
   slot->leaf = leaf;
-  return {id, ++slot->waitSerial};
+  return {id, ++slot->waitSerial, m_clock.frameCount()};
 }
 
 void SequenceScheduler::pushTimer(std::vector<Timer>& heap, double when, Sequence::Handle leaf) {
   const Waiter w = beginWait(leaf);
   if (!w.id) return;
-  heap.push_back({when, m_timerSerial++, w.id, w.waitSerial});
+  heap.push_back({when, m_timerSerial++, w.id, w.waitSerial, w.frame});
   std::push_heap(heap.begin(), heap.end(), Later{});
 }
 
@@ -159,21 +159,43 @@ void SequenceScheduler::drainList(std::vector<Waiter>& list, std::vector<Waiter>
   spare.clear();
 }
 
+void SequenceScheduler::drainNextFrame() {
+  // The list is in the order the waits began, so those begun in this frame (before or during
+  // this drain) are its tail; they stay for the next frame.
+  const std::uint64_t frame = m_clock.frameCount();
+  m_nextFrameSpare.clear();
+  m_nextFrameSpare.swap(m_nextFrame);
+  const auto firstHeld = std::find_if(m_nextFrameSpare.begin(), m_nextFrameSpare.end(),
+                                      [frame](const Waiter& w) { return w.frame >= frame; });
+  for (auto it = m_nextFrameSpare.begin(); it != firstHeld; ++it) resume(*it);
+  m_nextFrame.insert(m_nextFrame.begin(), firstHeld, m_nextFrameSpare.end());
+  m_nextFrameSpare.clear();
+}
+
 void SequenceScheduler::drainTimers(std::vector<Timer>& heap, double now) {
-  const std::uint64_t firstNew = m_timerSerial;
-  while (!heap.empty()) {
-    const Timer top = heap.front();
-    if (top.when > now || top.serial >= firstNew) break;
+  // Timers begun in this frame, also by the sequences resumed here and in the other heap, may be
+  // due already (a wait of 0 s); they are set aside and go back for the next frame.
+  const std::uint64_t frame = m_clock.frameCount();
+  while (!heap.empty() && heap.front().when <= now + Clock::kTimeTolerance) {
     std::pop_heap(heap.begin(), heap.end(), Later{});
+    const Timer top = heap.back();
     heap.pop_back();
-    resume({top.id, top.waitSerial});
+    if (top.frame >= frame)
+      m_heldTimers.push_back(top);
+    else
+      resume({top.id, top.waitSerial});
   }
+  for (const Timer& held : m_heldTimers) {
+    heap.push_back(held);
+    std::push_heap(heap.begin(), heap.end(), Later{});
+  }
+  m_heldTimers.clear();
 }
 
 void SequenceScheduler::resumeAfterPhysicsStep() { drainList(m_nextPhysics, m_nextPhysicsSpare); }
 
 void SequenceScheduler::resumeFrame() {
-  drainList(m_nextFrame, m_nextFrameSpare);
+  drainNextFrame();
   drainTimers(m_realTimers, m_clock.realtime());
   drainTimers(m_gameTimers, m_clock.time());
 }

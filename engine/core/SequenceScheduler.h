@@ -32,8 +32,8 @@ public:
   /// Resumes the sequences waiting for the end of a physics step.
   void resumeAfterPhysicsStep();
   /// Resumes, in this order, sequences waiting for the next frame, real-time waits that have
-  /// ended and game-time waits that have ended. Waits that begin during this call end at the
-  /// earliest in the next frame.
+  /// ended and game-time waits that have ended. Waits that began in this frame (in its steps or
+  /// during this call, even waits of 0 s) end at the earliest in the next frame.
   void resumeFrame();
 
   // Used by the awaitables of Sequence.h.
@@ -63,10 +63,12 @@ private:
     std::uint64_t serial;
     SequenceId id;
     std::uint32_t waitSerial;
+    std::uint64_t frame;  // the clock's frame count when the wait began
   };
   struct Waiter {
     SequenceId id;
     std::uint32_t waitSerial;
+    std::uint64_t frame = 0;  // the clock's frame count when the wait began
   };
 
   Slot* find(SequenceId id);
@@ -75,6 +77,7 @@ private:
   void pushTimer(std::vector<Timer>& heap, double when, Sequence::Handle leaf);
   void drainTimers(std::vector<Timer>& heap, double now);
   void drainList(std::vector<Waiter>& list, std::vector<Waiter>& spare);
+  void drainNextFrame();
   void resume(const Waiter& waiter);
   void release(std::uint32_t slot);
 
@@ -84,6 +87,7 @@ private:
   std::vector<std::uint32_t> m_freeSlots;
   std::vector<Timer> m_gameTimers;
   std::vector<Timer> m_realTimers;
+  std::vector<Timer> m_heldTimers;
   std::vector<Waiter> m_nextFrame;
   std::vector<Waiter> m_nextFrameSpare;
   std::vector<Waiter> m_nextPhysics;

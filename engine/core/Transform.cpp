@@ -82,7 +82,9 @@ void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   if (glm::dot(dir, dir) < 1e-12f) return;
   const glm::vec3 f = glm::normalize(dir);
   glm::vec3 r = glm::cross(worldUp, f);
-  if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);  // looking straight up or down
+  // Looking along worldUp: keep the current right axis (made square to f) so the heading holds.
+  if (glm::dot(r, r) < 1e-12f) r = right() - f * glm::dot(right(), f);
+  if (glm::dot(r, r) < 1e-12f) r = glm::cross(glm::vec3(0, 0, 1), f);
   r = glm::normalize(r);
   const glm::vec3 u = glm::cross(f, r);
   // Columns are the world images of local right, up and forward.

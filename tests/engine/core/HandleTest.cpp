@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "tests/engine/core/CoreFixture.h"
+
+using engine::GameObject;
+using engine::ObjectHandle;
+
+namespace {
+
+class HandleTest : public SceneTest {};
+
+TEST_F(HandleTest, ReadsGoneOnceDestroyedAndIsNotFooledByTheReusedSlot) {
+  GameObject& first = scene.createObject("First");
+  const ObjectHandle handle = first.handle();
+  const ObjectHandle same(&first);
+  EXPECT_EQ(handle, same);
+  EXPECT_EQ(handle.get(), &first);
+
+  first.destroy();
+  EXPECT_EQ(handle.get(), &first) << "destruction waits for the end of the frame";
+  frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(handle.get(), nullptr);
+  EXPECT_EQ(handle.operator->(), nullptr);
+
+  GameObject& second = scene.createObject("Second");
+  ASSERT_EQ(second.id().index, handle.id().index) << "the test needs the slot to be reused";
+  EXPECT_FALSE(handle);
+  EXPECT_NE(second.handle(), handle);
+  EXPECT_EQ(second.handle().get(), &second);
+}
+
+TEST_F(HandleTest, EveryEarlierGenerationOfASlotStaysGone) {
+  std::vector<ObjectHandle> old;
+  for (int i = 0; i < 500; ++i) {
+    GameObject& object = scene.createObject("Churn");
+    old.push_back(object.handle());
+    object.destroy();
+    scene.flushDestroyed();
+  }
+  const ObjectHandle live = scene.createObject("Live").handle();
+  for (const ObjectHandle& h : old) {
+    ASSERT_EQ(h.id().index, live.id().index);
+    ASSERT_FALSE(h);
+  }
+  EXPECT_TRUE(live);
+}
+
+TEST_F(HandleTest, EmptyHandlesReadAsGone) {
+  EXPECT_FALSE(ObjectHandle());
+  EXPECT_FALSE(ObjectHandle(static_cast<const GameObject*>(nullptr)));
+  EXPECT_EQ(ObjectHandle().get(), nullptr);
+  scene.createObject("SlotZero");
+  EXPECT_FALSE(ObjectHandle(&scene, engine::ObjectId{})) << "generation 0 names nothing";
+}
+
+TEST_F(HandleTest, HandlesOfScenesSideBySideNameOnlyTheirOwnObject) {
+  engine::Scene other(log, 2);
+  GameObject& here = scene.createObject("Twin");
+  GameObject& there = other.createObject("Twin");
+  ASSERT_EQ(here.id(), there.id()) << "the test needs the same slot in both scenes";
+  const ObjectHandle hereHandle = here.handle();
+  const ObjectHandle thereHandle(&there);
+  EXPECT_NE(hereHandle, thereHandle);
+  EXPECT_EQ(hereHandle.scene(), &scene);
+  EXPECT_EQ(thereHandle.scene(), &other);
+  EXPECT_EQ(hereHandle.get(), &here);
+  EXPECT_EQ(thereHandle.get(), &there);
+
+  there.destroy();
+  other.step(kFrame);
+  EXPECT_FALSE(thereHandle);
+  EXPECT_EQ(hereHandle.get(), &here);
+  GameObject& replacement = other.createObject("Replacement");
+  EXPECT_EQ(replacement.id().index, here.id().index);
+  EXPECT_EQ(hereHandle.get(), &here);
+  EXPECT_FALSE(thereHandle);
+}
+
+// Counts its onAwake calls.
+class Waker : public engine::Behaviour {
+public:
+  int awakened = 0;
+
+protected:
+  void onAwake() override { ++awakened; }
+};
+
+TEST_F(HandleTest, ParentFromAnotherSceneIsIgnoredAndTheObjectMadeAnActiveRoot) {
+  engine::Scene other(log, 2);
+  GameObject& foreign = other.createObject("Foreign");
+  foreign.setActive(false);
+  GameObject& made = scene.createObject("Made", &foreign);
+  EXPECT_EQ(made.parent(), nullptr);
+  EXPECT_TRUE(foreign.children().empty());
+  EXPECT_EQ(scene.roots().back(), &made);
+  EXPECT_TRUE(made.activeInHierarchy()) << "no ancestor of its own scene is inactive";
+  EXPECT_EQ(made.addComponent<Waker>().awakened, 1);
+}
+
+TEST_F(HandleTest, LookupFindsActiveObjectsByNameAndTagInCreationOrder) {
+  GameObject& a = scene.createObject("Gate");
+  GameObject& b = scene.createObject("Gate");
+  GameObject& c = scene.createObject("Other");
+  a.setTag("Checkpoint");
+  c.setTag("Checkpoint");
+  EXPECT_EQ(scene.find("Gate"), &a);
+  EXPECT_EQ(scene.findWithTag("Checkpoint"), &a);
+
+  a.setActive(false);
+  EXPECT_EQ(scene.find("Gate"), &b);
+  EXPECT_EQ(scene.findWithTag("Checkpoint"), &c);
+  EXPECT_EQ(scene.findAllWithTag("Checkpoint"), (std::vector<GameObject*>{&c}));
+  EXPECT_EQ(scene.findAllNamed("Gate"), (std::vector<GameObject*>{&a, &b})) << "inactive ones too";
+
+  b.setName("Renamed");
+  c.setTag("Untagged");
+  EXPECT_EQ(scene.find("Gate"), nullptr);
+  EXPECT_EQ(scene.find("Renamed"), &b);
+  EXPECT_EQ(scene.findWithTag("Checkpoint"), nullptr);
+
+  b.destroy();
+  frames(1);
+  EXPECT_EQ(scene.find("Renamed"), nullptr);
+  EXPECT_TRUE(scene.findAllNamed("Renamed").empty());
+}
+
+}  // namespace
