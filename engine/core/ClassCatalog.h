@@ -11,8 +11,9 @@ namespace engine {
 class Behaviour;
 struct ClassInfo;
 
-/// Pairs of (original, copy) objects made by one Scene::instantiate.
-using CopyMap = std::vector<std::pair<ObjectId, ObjectHandle>>;
+/// Pairs of (original, copy) objects made by one Scene::instantiate; the original's handle
+/// names its scene too, so references into other scenes are never mistaken for copied objects.
+using CopyMap = std::vector<std::pair<ObjectHandle, ObjectHandle>>;
 
 /// What the scene asks of the behaviour registry, which lives above the core.
 class ClassCatalog {

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EarliestOnTop.h"
+
 namespace engine {
 namespace {
-
-struct LaterDestroy {
-  template <class T>
-  bool operator()(const T& a, const T& b) const {
-    return a.when != b.when ? a.when > b.when : a.serial > b.serial;
-  }
-};
 
 void eraseFrom(std::unordered_map<std::string, std::vector<GameObject*>>& index, const std::string& key,
                GameObject* object) {
@@ -26,6 +21,15 @@ bool hasDyingAncestor(const GameObject& object) {
   for (const GameObject* p = object.parent(); p; p = p->parent())
     if (p->isDestroyed()) return true;
   return false;
+}
+
+GameObject* firstActive(const std::unordered_map<std::string, std::vector<GameObject*>>& index,
+                        std::string_view key) {
+  auto it = index.find(std::string(key));
+  if (it == index.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (o->activeInHierarchy()) return o;
+  return nullptr;
 }
 
 void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -53,15 +57,8 @@ Scene::Batch::~Batch() {
 void Scene::removeSystem(SceneSystem* system) { std::erase(m_systems, system); }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
-  std::uint32_t index;
-  if (!m_freeSlots.empty()) {
-    index = m_freeSlots.back();
-    m_freeSlots.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(m_slots.size());
-    m_slots.emplace_back();
-  }
-  Slot& slot = m_slots[index];
+  const std::uint32_t index = m_objects.acquire();
+  Slot& slot = m_objects.slots[index];
   slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
   GameObject& object = *slot.object;
   ++m_objectCount;
@@ -80,26 +77,14 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject* Scene::resolve(ObjectId id) const {
-  if (id.generation == 0 || id.index >= m_slots.size()) return nullptr;
-  const Slot& slot = m_slots[id.index];
+  if (id.generation == 0 || id.index >= m_objects.slots.size()) return nullptr;
+  const Slot& slot = m_objects.slots[id.index];
   return slot.generation == id.generation ? slot.object.get() : nullptr;
 }
 
-GameObject* Scene::find(std::string_view name) const {
-  auto it = m_byName.find(std::string(name));
-  if (it == m_byName.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy()) return o;
-  return nullptr;
-}
+GameObject* Scene::find(std::string_view name) const { return firstActive(m_byName, name); }
 
-GameObject* Scene::findWithTag(std::string_view tag) const {
-  auto it = m_byTag.find(std::string(tag));
-  if (it == m_byTag.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy()) return o;
-  return nullptr;
-}
+GameObject* Scene::findWithTag(std::string_view tag) const { return firstActive(m_byTag, tag); }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
@@ -217,26 +202,26 @@ void Scene::runPendingStarts() {
   }
 }
 
-void Scene::runPhysicsStep() {
-  m_clock.beginPhysicsStep();
+void Scene::callRunning(void (Behaviour::*call)()) {
   runPendingStarts();
+  // Behaviours added by these calls start in the next step, so the count is taken first.
   const std::size_t count = m_behaviours.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = m_behaviours[i];
-    if (b->m_started && b->m_enableCalled && !b->m_destroyed) b->onPhysicsStep();
+    if (b->m_started && b->m_enableCalled && !b->m_destroyed) (b->*call)();
   }
+}
+
+void Scene::runPhysicsStep() {
+  m_clock.beginPhysicsStep();
+  callRunning(&Behaviour::onPhysicsStep);
   for (SceneSystem* system : m_systems) system->physicsStep();
   m_sequences.resumeAfterPhysicsStep();
   m_clock.endPhysicsStep();
 }
 
 void Scene::runFrameStep() {
-  runPendingStarts();
-  const std::size_t count = m_behaviours.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = m_behaviours[i];
-    if (b->m_started && b->m_enableCalled && !b->m_destroyed) b->onFrame();
-  }
+  callRunning(&Behaviour::onFrame);
   for (SceneSystem* system : m_systems) system->frameStep();
 }
 
@@ -262,7 +247,7 @@ void Scene::destroy(GameObject& object, float delaySeconds) {
   if (&object.scene() != this) return;
   if (std::isfinite(delaySeconds) && delaySeconds > 0.0f) {
     m_delayedDestroy.push_back({m_clock.time() + delaySeconds, m_delayedSerial++, object.handle()});
-    std::push_heap(m_delayedDestroy.begin(), m_delayedDestroy.end(), LaterDestroy{});
+    std::push_heap(m_delayedDestroy.begin(), m_delayedDestroy.end(), EarliestOnTop{});
     return;
   }
   if (object.m_destroyed) return;
@@ -279,7 +264,7 @@ void Scene::destroy(Behaviour& behaviour) {
 void Scene::collectDelayedDestroys() {
   const double now = m_clock.time();
   while (!m_delayedDestroy.empty() && m_delayedDestroy.front().when <= now + Clock::kTimeTolerance) {
-    std::pop_heap(m_delayedDestroy.begin(), m_delayedDestroy.end(), LaterDestroy{});
+    std::pop_heap(m_delayedDestroy.begin(), m_delayedDestroy.end(), EarliestOnTop{});
     const ObjectHandle handle = m_delayedDestroy.back().object;
     m_delayedDestroy.pop_back();
     if (GameObject* o = handle.get()) destroy(*o);
@@ -348,12 +333,10 @@ void Scene::flushDestroyed() {
         std::erase(m_roots, o);
       eraseFrom(m_byName, o->m_name, o);
       eraseFrom(m_byTag, o->m_tag, o);
-      Slot& slot = m_slots[o->m_id.index];
-      if (++slot.generation == 0) slot.generation = 1;
-      m_freeSlots.push_back(o->m_id.index);
+      std::unique_ptr<GameObject> owned = std::move(m_objects.slots[o->m_id.index].object);
+      m_objects.release(o->m_id.index);
       --m_objectCount;
       ++m_structureVersion;
-      std::unique_ptr<GameObject> owned = std::move(slot.object);
       owned->m_children.clear();
     }
   }
@@ -391,7 +374,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, Copy
   // Taken first: the copy may be going under the original itself.
   const std::vector<GameObject*> children = original.children();
   GameObject& copy = createObject(original.name(), parent);
-  copies.emplace_back(original.id(), copy.handle());
+  copies.emplace_back(original.handle(), copy.handle());
   copy.setTag(original.tag());
   copy.setLayer(original.layer());
   copy.m_activeSelf = original.activeSelf();
@@ -407,6 +390,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, Copy
       continue;
     }
     cloned->m_classInfo = component->m_classInfo;
+    cloned->m_enabled = component->m_enabled;  // also for classes made anew rather than copied
     attach(copy, std::move(cloned), typeid(void), component->m_clone);
   }
   for (const GameObject* child : children) copyTree(*child, &copy, copies);

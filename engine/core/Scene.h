@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/SequenceScheduler.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
@@ -155,6 +156,7 @@ private:
   void sleep(Behaviour& behaviour);
   void queueStart(Behaviour& behaviour);
   void runPendingStarts();
+  void callRunning(void (Behaviour::*call)());
   void runPhysicsStep();
   void runFrameStep();
   void collectDelayedDestroys();
@@ -173,8 +175,7 @@ private:
   std::vector<std::pair<std::type_index, void*>> m_services;
   std::vector<SceneSystem*> m_systems;
 
-  std::vector<Slot> m_slots;
-  std::vector<std::uint32_t> m_freeSlots;
+  SlotList<Slot> m_objects;
   std::size_t m_objectCount = 0;
   std::vector<GameObject*> m_roots;
   std::unordered_map<std::string, std::vector<GameObject*>> m_byName;

@@ -4,18 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/core/EarliestOnTop.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-
-// std::push_heap builds a max-heap; invert so the earliest (time, serial) is on top.
-struct Later {
-  template <class T>
-  bool operator()(const T& a, const T& b) const {
-    return a.when != b.when ? a.when > b.when : a.serial > b.serial;
-  }
-};
 
 double sanitize(double seconds) { return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0; }
 
@@ -24,13 +17,13 @@ double sanitize(double seconds) { return std::isfinite(seconds) && seconds > 0.0
 SequenceScheduler::SequenceScheduler(const Clock& clock, Log& log) : m_clock(clock), m_log(log) {}
 
 SequenceScheduler::~SequenceScheduler() {
-  for (Slot& slot : m_slots)
+  for (Slot& slot : m_sequences.slots)
     if (slot.live && slot.root) slot.root.destroy();
 }
 
 SequenceScheduler::Slot* SequenceScheduler::find(SequenceId id) {
-  if (!id || id.slot >= m_slots.size()) return nullptr;
-  Slot& slot = m_slots[id.slot];
+  if (!id || id.slot >= m_sequences.slots.size()) return nullptr;
+  Slot& slot = m_sequences.slots[id.slot];
   return slot.live && slot.generation == id.generation ? &slot : nullptr;
 }
 
@@ -41,15 +34,8 @@ const SequenceScheduler::Slot* SequenceScheduler::find(SequenceId id) const {
 SequenceId SequenceScheduler::start(Sequence sequence) {
   Sequence::Handle root = sequence.release();
   if (!root) return {};
-  std::uint32_t index;
-  if (!m_freeSlots.empty()) {
-    index = m_freeSlots.back();
-    m_freeSlots.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(m_slots.size());
-    m_slots.emplace_back();
-  }
-  Slot& slot = m_slots[index];
+  const std::uint32_t index = m_sequences.acquire();
+  Slot& slot = m_sequences.slots[index];
   slot.root = root;
   slot.leaf = root;
   slot.live = true;
@@ -82,14 +68,12 @@ bool SequenceScheduler::isStopping(SequenceId id) const {
 }
 
 void SequenceScheduler::release(std::uint32_t index) {
-  Slot& slot = m_slots[index];
+  Slot& slot = m_sequences.slots[index];
   Sequence::Handle root = slot.root;
   slot.root = slot.leaf = {};
   slot.live = false;
-  ++slot.generation;
-  if (slot.generation == 0) slot.generation = 1;
+  m_sequences.release(index);
   --m_live;
-  m_freeSlots.push_back(index);
   // Destroying the outermost frame also destroys the nested sequences it is awaiting.
   if (root) root.destroy();
 }
@@ -99,8 +83,8 @@ void SequenceScheduler::resume(const Waiter& waiter) {
   if (!slot || slot->waitSerial != waiter.waitSerial || slot->stopRequested) return;
   slot->running = true;
   slot->leaf.resume();
-  // The step may have started other sequences and grown m_slots: look the slot up again.
-  Slot& after = m_slots[waiter.id.slot];
+  // The step may have started other sequences and grown the slots: look the slot up again.
+  Slot& after = m_sequences.slots[waiter.id.slot];
   after.running = false;
   if (after.finished || after.stopRequested) release(waiter.id.slot);
 }
@@ -117,7 +101,7 @@ void SequenceScheduler::pushTimer(std::vector<Timer>& heap, double when, Sequenc
   const Waiter w = beginWait(leaf);
   if (!w.id) return;
   heap.push_back({when, m_timerSerial++, w.id, w.waitSerial, w.frame});
-  std::push_heap(heap.begin(), heap.end(), Later{});
+  std::push_heap(heap.begin(), heap.end(), EarliestOnTop{});
 }
 
 void SequenceScheduler::sleepGameTime(Sequence::Handle leaf, double seconds) {
@@ -177,7 +161,7 @@ void SequenceScheduler::drainTimers(std::vector<Timer>& heap, double now) {
   // due already (a wait of 0 s); they are set aside and go back for the next frame.
   const std::uint64_t frame = m_clock.frameCount();
   while (!heap.empty() && heap.front().when <= now + Clock::kTimeTolerance) {
-    std::pop_heap(heap.begin(), heap.end(), Later{});
+    std::pop_heap(heap.begin(), heap.end(), EarliestOnTop{});
     const Timer top = heap.back();
     heap.pop_back();
     if (top.frame >= frame)
@@ -187,7 +171,7 @@ void SequenceScheduler::drainTimers(std::vector<Timer>& heap, double now) {
   }
   for (const Timer& held : m_heldTimers) {
     heap.push_back(held);
-    std::push_heap(heap.begin(), heap.end(), Later{});
+    std::push_heap(heap.begin(), heap.end(), EarliestOnTop{});
   }
   m_heldTimers.clear();
 }

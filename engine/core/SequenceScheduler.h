@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Sequence.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
@@ -83,8 +84,7 @@ private:
 
   const Clock& m_clock;
   Log& m_log;
-  std::vector<Slot> m_slots;
-  std::vector<std::uint32_t> m_freeSlots;
+  SlotList<Slot> m_sequences;
   std::vector<Timer> m_gameTimers;
   std::vector<Timer> m_realTimers;
   std::vector<Timer> m_heldTimers;
