@@ -71,6 +71,8 @@ inline void deliverToObject(engine::GameObject& object, Delivery& d) {
   // Index loop: an operation may add behaviours to this object.
   const auto& components = object.components();
   for (std::size_t i = 0; i < components.size(); ++i) {
+    // A receiver may deactivate this object (or an ancestor): from then on it receives nothing.
+    if (!object.activeInHierarchy()) return;
     engine::Behaviour& b = *components[i];
     const engine::ClassInfo* info = b.classInfo();
     if (!info) continue;
@@ -186,12 +188,13 @@ int send(engine::GameObject& target, engine::OperationName name, const MessageAr
   Delivery d{name, arg, engine::kindOf(arg)};
   switch (scope) {
     case Scope::Object:
-      if (target.activeInHierarchy()) deliverToObject(target, d);
+      deliverToObject(target, d);
       break;
     case Scope::Broadcast:
       broadcast(target, d);
       break;
     case Scope::Upwards:
+      // Each object is checked again on delivery: an earlier receiver may have deactivated it.
       if (target.activeInHierarchy())
         for (engine::GameObject* o = &target; o; o = o->parent()) deliverToObject(*o, d);
       break;

@@ -15,10 +15,11 @@ enum class Scope { Object, Broadcast, Upwards };
 enum class Receiver { Required, Optional };
 
 /// Calls the operation `name` on every behaviour in scope whose class has it, with `arg`, and
-/// returns how many were called. Objects that are not active in the hierarchy receive nothing;
-/// behaviours that are merely disabled do. Receivers are called depth first from the target
-/// (upwards: from the target to the root), and on each object in the order its behaviours were
-/// added. An operation that is a timed sequence is started on its behaviour.
+/// returns how many were called. Objects that are not active in the hierarchy receive nothing,
+/// including those an earlier receiver of the same send deactivated; behaviours that are merely
+/// disabled do receive. Receivers are called depth first from the target (upwards: from the
+/// target to the root), and on each object in the order its behaviours were added. An operation
+/// that is a timed sequence is started on its behaviour.
 ///
 /// Arguments are matched to the operation's parameter like this (kinds of MessageArg):
 /// - same kind: passed as it is; an object handle stands for the object and its transform;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -39,8 +40,9 @@ private:
 /// and its message operations. Classes describe themselves in `static void describe(ClassBuilder<T>&)`.
 class BehaviourRegistry : public ClassCatalog {
 public:
-  /// Registers T under `name` (the name scene files use). Registering a name twice is a
-  /// programming error and throws std::logic_error.
+  /// Registers T under `name` (the name scene files use). Registering a name or a type twice,
+  /// or a class with settings that can't be copied, is a programming error and throws
+  /// std::logic_error.
   template <class T>
   const ClassInfo& add(std::string_view name);
 
@@ -78,15 +80,23 @@ const ClassInfo& BehaviourRegistry::add(std::string_view name) {
   static_assert(std::is_base_of_v<Behaviour, T>);
   if (m_byName.count(std::string(name)) || m_byType.count(typeid(T)))
     throw std::logic_error("behaviour class " + std::string(name) + " registered twice");
-  ClassInfo& info = m_classes.emplace_back();
-  info.name = std::string(name);
-  info.type = typeid(T);
-  info.factory = []() -> std::unique_ptr<Behaviour> { return std::unique_ptr<Behaviour>(new T()); };
-  info.clone = &GameObject::cloneAs<T>;
+  // Described before it joins the table, so that a describe that throws leaves no half class.
+  ClassInfo described;
+  described.name = std::string(name);
+  described.type = typeid(T);
+  described.factory = []() -> std::unique_ptr<Behaviour> { return std::unique_ptr<Behaviour>(new T()); };
+  described.clone = &GameObject::cloneAs<T>;
   if constexpr (requires(ClassBuilder<T>& b) { T::describe(b); }) {
-    ClassBuilder<T> builder(info);
+    ClassBuilder<T> builder(described);
     T::describe(builder);
   }
+  // Loaded objects and prefab copies are made with the copy constructor; without one a copy
+  // would be default-made and silently lose its settings.
+  if constexpr (!std::is_copy_constructible_v<T>)
+    if (!described.fields.empty())
+      throw std::logic_error("behaviour class " + std::string(name) +
+                             " has settings but no copy constructor: its copies would lose them");
+  ClassInfo& info = m_classes.emplace_back(std::move(described));
   m_byName.emplace(info.name, &info);
   m_byType.emplace(info.type, &info);
   return info;

@@ -2,13 +2,20 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
+
+// A JSON number as a float; false for magnitudes a float cannot hold (converting those is undefined).
+bool toFloat(const nlohmann::json& j, float& out) {
+  const double v = j.get<double>();
+  if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  out = static_cast<float>(v);
+  return true;
+}
 
 bool readNumbers(const nlohmann::json& j, float* out, std::size_t n, LoadContext& ctx, const std::string& path,
                  const char* what) {
@@ -17,11 +24,10 @@ bool readNumbers(const nlohmann::json& j, float* out, std::size_t n, LoadContext
     return false;
   }
   for (std::size_t i = 0; i < n; ++i) {
-    if (!j[i].is_number()) {
+    if (!j[i].is_number() || !toFloat(j[i], out[i])) {
       ctx.error(path + "/" + std::to_string(i), "expected a number");
       return false;
     }
-    out[i] = j[i].get<float>();
   }
   return true;
 }
@@ -32,7 +38,9 @@ nlohmann::json floatJson(float value) {
   if (!std::isfinite(value)) return nullptr;  // JSON has no NaN or infinity
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
+  double widened = 0.0;
+  std::from_chars(buffer, result.ptr, widened);  // not strtod: the locale must not change the point
+  return widened;
 }
 
 std::string objectPath(const GameObject& object) {
@@ -49,12 +57,19 @@ nlohmann::json objectReferenceJson(const ObjectHandle& handle) {
 
 ObjectHandle remapped(const ObjectHandle& handle, const CopyMap& copies) {
   for (const auto& [from, to] : copies)
-    if (from == handle.id() && handle.get()) return to;
+    if (from == handle) return to;
   return handle;
 }
 
 bool FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx, const std::string& path) {
-  if (j.is_number_integer()) {
+  // Unsigned first: read as a signed 64-bit number, 2^64 - 1 would pass as -1.
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<std::uint64_t>();
+    if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+      out = static_cast<int>(v);
+      return true;
+    }
+  } else if (j.is_number_integer()) {
     const auto v = j.get<std::int64_t>();
     if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
       out = static_cast<int>(v);
@@ -66,11 +81,10 @@ bool FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx, 
 }
 
 bool FieldCodec<float>::read(const nlohmann::json& j, float& out, LoadContext& ctx, const std::string& path) {
-  if (!j.is_number()) {
+  if (!j.is_number() || !toFloat(j, out)) {
     ctx.error(path, "expected a number (float)");
     return false;
   }
-  out = j.get<float>();
   return true;
 }
 
@@ -137,14 +151,14 @@ bool FieldCodec<Prefab>::read(const nlohmann::json& j, Prefab& out, LoadContext&
     ctx.error(path, "expected a prefab reference {\"prefab\": \"prefabs/file.json\"} or null");
     return false;
   }
-  out.root = ctx.prefab(path, j["prefab"].get<std::string>());
+  out.file = j["prefab"].get<std::string>();
+  out.root = ctx.prefab(path, out.file);
   return static_cast<bool>(out.root);
 }
 
 nlohmann::json FieldCodec<Prefab>::write(const Prefab& p) {
-  const GameObject* root = p.get();
-  if (!root) return nullptr;
-  return {{"prefab", root->name()}};
+  if (!p.get()) return nullptr;
+  return {{"prefab", p.file}};
 }
 
 }  // namespace engine

@@ -63,11 +63,12 @@ constexpr ArgKind argKindOf() {
   if constexpr (std::is_same_v<T, int>) return ArgKind::Int;
   else if constexpr (std::is_same_v<T, float>) return ArgKind::Float;
   else if constexpr (std::is_same_v<T, bool>) return ArgKind::Bool;
-  else if constexpr (std::is_same_v<T, std::string_view>) return ArgKind::Text;
+  else if constexpr (std::is_same_v<T, std::string_view> || std::is_same_v<T, std::string>) return ArgKind::Text;
   else if constexpr (std::is_same_v<T, glm::vec3>) return ArgKind::Vector3;
   else if constexpr (std::is_same_v<T, glm::quat>) return ArgKind::Rotation;
   else if constexpr (std::is_same_v<T, ObjectHandle>) return ArgKind::Object;
-  else static_assert(sizeof(T) == 0, "message operations take int, float, bool, std::string_view, glm::vec3, glm::quat or ObjectHandle");
+  else static_assert(sizeof(T) == 0, "message operations take int, float, bool, std::string_view or std::string, glm::vec3, "
+                                          "glm::quat or ObjectHandle");
 }
 
 /// A message operation of a registered class: a public member function called by name.
@@ -89,6 +90,17 @@ namespace detail {
 
 void startReturnedSequence(Behaviour& target, Sequence sequence);
 
+// The dispatcher has converted the argument to the parameter's kind; a std::string parameter
+// gets its own copy of the borrowed text.
+template <class P>
+decltype(auto) argumentAs(const MessageArg& arg) {
+  using Param = std::remove_cvref_t<P>;
+  if constexpr (std::is_same_v<Param, std::string>)
+    return std::string(*std::get_if<std::string_view>(&arg));
+  else
+    return *std::get_if<Param>(&arg);
+}
+
 template <class T, class R, class... P>
 void invokeMember(const Operation& op, Behaviour& target, const MessageArg& arg) {
   using Member = R (T::*)(P...);
@@ -100,8 +112,7 @@ void invokeMember(const Operation& op, Behaviour& target, const MessageArg& arg)
       (void)arg;
       return (self.*member)();
     } else {
-      // The dispatcher has converted the argument to the parameter's kind.
-      return (self.*member)(*std::get_if<std::remove_cvref_t<P>...>(&arg));
+      return (self.*member)(argumentAs<P>(arg)...);
     }
   };
   if constexpr (std::is_same_v<R, Sequence>)
@@ -119,6 +130,8 @@ Operation makeOperation(std::string_view name, R (T::*member)(P...)) {
   static_assert(sizeof...(P) <= 1, "message operations take at most one parameter");
   static_assert(std::is_same_v<R, void> || std::is_same_v<R, Sequence>, "operations return void or Sequence");
   static_assert(sizeof(member) <= sizeof(Operation::member));
+  static_assert(!(std::is_same_v<R, Sequence> && (std::is_same_v<std::remove_cvref_t<P>, std::string_view> || ...)),
+                "a timed sequence outlives the send's borrowed text: take the text as std::string");
   Operation op;
   op.name = std::string(name);
   op.hash = hashName(name);

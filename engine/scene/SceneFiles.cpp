@@ -101,6 +101,11 @@ bool SceneFiles::Builder::expectKeys(const json& j, const std::string& path, std
 GameObject* SceneFiles::Builder::buildObject(const json& j, const std::string& path, GameObject* parent) {
   if (!expectKeys(j, path, {"name", "prefab", "tag", "layer", "active", "transform", "components", "children"}))
     return nullptr;
+  // Checked before a prefab is copied in, so that a fault here leaves no stray copy behind.
+  if (j.contains("name") && !j["name"].is_string()) {
+    error(at(path, "name"), "expected a text");
+    return nullptr;
+  }
   GameObject* object = nullptr;
   if (j.contains("prefab")) {
     const json& file = j["prefab"];
@@ -114,10 +119,6 @@ GameObject* SceneFiles::Builder::buildObject(const json& j, const std::string& p
     object->setName(root.get()->name());
   }
   if (j.contains("name")) {
-    if (!j["name"].is_string()) {
-      error(at(path, "name"), "expected a text");
-      return nullptr;
-    }
     if (object)
       object->setName(j["name"].get<std::string>());
     else
