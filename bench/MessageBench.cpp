@@ -76,6 +76,19 @@ void directLoop(benchmark::State& state, int objects) {
   state.SetItemsProcessed(state.iterations() * objects);
 }
 
+// The same broadcast when the hierarchy changed since the last one, so its receivers are
+// found by walking the tree again (a figure to watch, not a goal).
+void sendAfterChange(benchmark::State& state) {
+  World world(100);
+  for (auto _ : state) {
+    world.scene.touchStructure();
+    int reached = foundation::send(*world.root, "Ping", 1.0f, foundation::Scope::Broadcast);
+    benchmark::DoNotOptimize(reached);
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(sendAfterChange)->Name("broadcast to 100 objects after a hierarchy change");
+
 const bool registered = [] {
   bench::compare(
       "message to one receiver vs virtual call",
