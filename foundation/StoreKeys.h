@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Device.h"
 #include "engine/store/Store.h"
 
 namespace foundation {
@@ -164,7 +165,8 @@ std::vector<FirstRunValue> firstRunValues();
 int firstRunQuality(int processorCount);
 
 /// Writes, in firstRunValues() order and then "QualityImg", each first-run value whose key `store`
-/// does not hold yet; a key that holds any value, 0 included, is left alone.
-void writeFirstRunValues(engine::Store& store, int processorCount);
+/// does not hold yet; a key that holds any value, 0 included, is left alone. The quality follows
+/// this device's processors unless a count is given.
+void writeFirstRunValues(engine::Store& store, int processorCount = engine::processorCount());
 
 }  // namespace foundation
