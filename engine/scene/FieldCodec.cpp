@@ -128,30 +128,40 @@ bool FieldCodec<glm::quat>::read(const nlohmann::json& j, glm::quat& out, LoadCo
 
 nlohmann::json FieldCodec<glm::quat>::write(const glm::quat& q) { return FieldCodec<glm::vec3>::write(quatToEuler(q)); }
 
+namespace {
+
+// References are {"<key>": "text"} or null; anything else is reported as faulty.
+enum class Reference { None, Named, Faulty };
+Reference readReference(const nlohmann::json& j, const char* key, const char* example, std::string& name,
+                        LoadContext& ctx, const std::string& path) {
+  if (j.is_null()) return Reference::None;
+  if (!j.is_object() || j.size() != 1 || !j.contains(key) || !j[key].is_string()) {
+    ctx.error(path, std::string(key) + " reference expected: {\"" + key + "\": \"" + example + "\"} or null");
+    return Reference::Faulty;
+  }
+  name = j[key].get<std::string>();
+  return Reference::Named;
+}
+
+}  // namespace
+
 bool FieldCodec<ObjectHandle>::read(const nlohmann::json& j, ObjectHandle& out, LoadContext& ctx,
                                     const std::string& path) {
-  if (j.is_null()) {
-    out = {};
-    return true;
-  }
-  if (!j.is_object() || j.size() != 1 || !j.contains("object") || !j["object"].is_string()) {
-    ctx.error(path, "expected an object reference {\"object\": \"Path/To/Object\"} or null");
-    return false;
-  }
-  ctx.referObject(path, j["object"].get<std::string>(), &out);
+  std::string objectPath;
+  const Reference r = readReference(j, "object", "Path/To/Object", objectPath, ctx, path);
+  if (r == Reference::Faulty) return false;
+  out = {};
+  if (r == Reference::Named) ctx.referObject(path, objectPath, &out);
   return true;
 }
 
 bool FieldCodec<Prefab>::read(const nlohmann::json& j, Prefab& out, LoadContext& ctx, const std::string& path) {
-  if (j.is_null()) {
-    out = {};
-    return true;
-  }
-  if (!j.is_object() || j.size() != 1 || !j.contains("prefab") || !j["prefab"].is_string()) {
-    ctx.error(path, "expected a prefab reference {\"prefab\": \"prefabs/file.json\"} or null");
-    return false;
-  }
-  out.file = j["prefab"].get<std::string>();
+  std::string file;
+  const Reference r = readReference(j, "prefab", "prefabs/file.json", file, ctx, path);
+  if (r == Reference::Faulty) return false;
+  out = {};
+  if (r == Reference::None) return true;
+  out.file = file;
   out.root = ctx.prefab(path, out.file);
   return static_cast<bool>(out.root);
 }
