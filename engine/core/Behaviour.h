@@ -12,6 +12,8 @@ class GameObject;
 class Scene;
 class Transform;
 struct ClassInfo;
+class Collider;
+struct Collision;
 
 /// A component of a game object with the engine's lifecycle. Calls reach only enabled behaviours
 /// of objects that are active in the hierarchy:
@@ -19,6 +21,7 @@ struct ClassInfo;
 ///   onEnable     after onAwake and whenever the behaviour or its object becomes active again;
 ///   onStart      once, before the behaviour's first frame or physics step;
 ///   onPhysicsStep every fixed physics step; onFrame every frame;
+///   onCollision…/onTrigger… after the physics step in which contacts began, lasted or ended;
 ///   onDisable    when the behaviour or its object stops being active, and before onDestroy;
 ///   onDestroy    at the end of the frame in which it or its object was destroyed.
 /// Copies (see Scene::instantiate) are made with the class's copy constructor, which copies the
@@ -61,9 +64,19 @@ protected:
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
+  /// Contact events, delivered by the physics library after each physics step: enter once, stay
+  /// every step while touching, exit once (also when either collider is disabled or destroyed).
+  virtual void onCollisionEnter(const Collision&) {}
+  virtual void onCollisionStay(const Collision&) {}
+  virtual void onCollisionExit(const Collision&) {}
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerStay(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+
 private:
   friend class Scene;
   friend class GameObject;
+  friend class ContactDelivery;  // the physics library's event dispatcher
   using CloneFn = std::unique_ptr<Behaviour> (*)(const Behaviour&);
 
   GameObject* m_owner = nullptr;
