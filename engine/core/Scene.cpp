@@ -215,14 +215,15 @@ void Scene::callRunning(void (Behaviour::*call)()) {
 void Scene::runPhysicsStep() {
   m_clock.beginPhysicsStep();
   callRunning(&Behaviour::onPhysicsStep);
-  for (SceneSystem* system : m_systems) system->physicsStep();
+  // By index: a system may add another while it steps (its first step is then this one).
+  for (std::size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->physicsStep();
   m_sequences.resumeAfterPhysicsStep();
   m_clock.endPhysicsStep();
 }
 
 void Scene::runFrameStep() {
   callRunning(&Behaviour::onFrame);
-  for (SceneSystem* system : m_systems) system->frameStep();
+  for (std::size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->frameStep();
 }
 
 void Scene::step(float realSeconds) {
