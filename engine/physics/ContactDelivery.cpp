@@ -1,0 +1,150 @@
+#include "engine/physics/ContactDelivery.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsInternals.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+// A receiver must still be running: a behaviour disabled or destroyed by an earlier callback of
+// the same step hears nothing more.
+bool receives(const GameObject& object) { return object.activeInHierarchy() && !object.isDestroyed(); }
+
+}  // namespace
+
+std::uint64_t ContactDelivery::keyOf(const Collider& a, const Collider& b) {
+  const std::uint64_t x = a.serial(), y = b.serial();
+  return x < y ? (x << 32) | y : (y << 32) | x;
+}
+
+void ContactDelivery::beginStep() {
+  ++m_step;
+  m_touchedThisStep.clear();
+}
+
+void ContactDelivery::touch(Collider& a, Collider& b, const ContactPoint& pointTowardsA, glm::vec3 velocityA,
+                            glm::vec3 velocityB) {
+  const std::uint64_t key = keyOf(a, b);
+  auto [it, inserted] = m_pairs.try_emplace(key);
+  Pair& pair = it->second;
+  if (inserted) {
+    pair.a = &a;
+    pair.b = &b;
+    pair.isNew = true;
+    PhysicsAccess::state(a)->pairs++;
+    PhysicsAccess::state(b)->pairs++;
+  }
+  if (pair.seenInStep != m_step) {
+    pair.seenInStep = m_step;
+    pair.contacts.clear();
+    pair.trigger = PhysicsAccess::state(a)->trigger || PhysicsAccess::state(b)->trigger;
+    m_touchedThisStep.push_back(key);
+  }
+  // The pair keeps the orientation it was first found in.
+  const bool flipped = pair.a != &a;
+  ContactPoint p = pointTowardsA;
+  if (flipped) p.normal = -p.normal;
+  pair.contacts.push_back(p);
+  pair.velocityOfBRelativeToA = flipped ? velocityA - velocityB : velocityB - velocityA;
+}
+
+void ContactDelivery::deliver() {
+  for (std::uint64_t key : m_touchedThisStep) {
+    Pair& pair = m_pairs.at(key);
+    m_queue.push_back({key, pair.isNew ? Phase::Enter : Phase::Stay, {}});
+    pair.isNew = false;
+  }
+  for (auto it = m_pairs.begin(); it != m_pairs.end();) {
+    if (it->second.seenInStep == m_step) {
+      ++it;
+      continue;
+    }
+    PhysicsAccess::state(*it->second.a)->pairs--;
+    PhysicsAccess::state(*it->second.b)->pairs--;
+    it->second.contacts.clear();
+    m_queue.push_back({it->first, Phase::Exit, std::move(it->second)});
+    it = m_pairs.erase(it);
+  }
+  flushQueue();
+}
+
+void ContactDelivery::forget(Collider& collider) {
+  if (PhysicsAccess::state(collider)->pairs == 0) return;
+  for (auto it = m_pairs.begin(); it != m_pairs.end();) {
+    Pair& pair = it->second;
+    if (pair.a != &collider && pair.b != &collider) {
+      ++it;
+      continue;
+    }
+    PhysicsAccess::state(*pair.a)->pairs--;
+    PhysicsAccess::state(*pair.b)->pairs--;
+    pair.contacts.clear();
+    m_queue.push_back({it->first, Phase::Exit, std::move(pair)});
+    it = m_pairs.erase(it);
+  }
+  flushQueue();
+}
+
+void ContactDelivery::flushQueue() {
+  // Callbacks may disable colliders, whose exits join the queue behind the events still due.
+  if (m_delivering) return;
+  m_delivering = true;
+  for (std::size_t i = 0; i < m_queue.size(); ++i) {
+    const Event event = std::move(m_queue[i]);
+    if (event.phase == Phase::Exit) {
+      send(event.exited, Phase::Exit);
+      continue;
+    }
+    auto it = m_pairs.find(event.key);
+    if (it != m_pairs.end()) send(it->second, event.phase);
+  }
+  m_queue.clear();
+  m_delivering = false;
+}
+
+void ContactDelivery::send(const Pair& pair, Phase phase) {
+  sendToSide(*pair.a, *pair.b, pair, true, phase);
+  // The first side's callbacks may have ended the pair (an exit is then queued instead).
+  if (phase != Phase::Exit && !m_pairs.count(keyOf(*pair.a, *pair.b))) return;
+  sendToSide(*pair.b, *pair.a, pair, false, phase);
+}
+
+void ContactDelivery::sendToSide(Collider& self, Collider& other, const Pair& pair, bool selfIsA, Phase phase) {
+  GameObject& own = self.gameObject();
+  Rigidbody* body = PhysicsAccess::state(self)->body;
+  // Taken first: callbacks may add or remove behaviours.
+  m_receivers.clear();
+  if (receives(own))
+    for (const auto& c : own.components()) m_receivers.push_back(c.get());
+  if (body && &body->gameObject() != &own && receives(body->gameObject()))
+    for (const auto& c : body->gameObject().components()) m_receivers.push_back(c.get());
+  if (m_receivers.empty()) return;
+
+  if (!pair.trigger) {
+    m_scratch.collider = &other;
+    m_scratch.rigidbody = PhysicsAccess::state(other)->body;
+    m_scratch.contacts = pair.contacts;
+    if (!selfIsA)
+      for (ContactPoint& p : m_scratch.contacts) p.normal = -p.normal;
+    m_scratch.relativeVelocity = selfIsA ? pair.velocityOfBRelativeToA : -pair.velocityOfBRelativeToA;
+  }
+  // Nested deliveries only queue (see flushQueue), so the list is not reused under this loop.
+  for (Behaviour* b : m_receivers) {
+    if (!b->m_enableCalled || b->m_destroyed || b->gameObject().isDestroyed()) continue;
+    if (pair.trigger) {
+      if (phase == Phase::Enter) b->onTriggerEnter(other);
+      else if (phase == Phase::Stay) b->onTriggerStay(other);
+      else b->onTriggerExit(other);
+    } else {
+      if (phase == Phase::Enter) b->onCollisionEnter(m_scratch);
+      else if (phase == Phase::Stay) b->onCollisionStay(m_scratch);
+      else b->onCollisionExit(m_scratch);
+    }
+  }
+}
+
+}  // namespace engine

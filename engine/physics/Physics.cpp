@@ -1,0 +1,218 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsInternals.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+// Bullet needs end points: "unbounded" rays stop this far away (metres), past any scene.
+constexpr float kUnbounded = 1e4f;
+
+struct QueryFilter {
+  std::uint32_t mask;
+  QueryTriggers triggers;
+
+  bool accepts(const Collider* c) const {
+    const ColliderState* cs = c ? PhysicsAccess::state(*c) : nullptr;
+    if (!cs || (triggers == QueryTriggers::Ignore && cs->trigger)) return false;
+    return (mask >> c->gameObject().layer()) & 1u;
+  }
+};
+
+bool ownObject(const btBroadphaseProxy* proxy) {
+  return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() != kNoOwner;
+}
+
+int childIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+
+RaycastHit hitOn(Collider& c, glm::vec3 point, glm::vec3 normal, float distance) {
+  return {&c, &c.gameObject(), point, normal, distance, PhysicsAccess::state(c)->body};
+}
+
+glm::vec3 worldNormal(const btCollisionObject* o, const btVector3& normal, bool inWorld) {
+  return toGlm(inWorld ? normal : o->getWorldTransform().getBasis() * normal);
+}
+
+class RayCollector : public btCollisionWorld::RayResultCallback {
+public:
+  RayCollector(QueryFilter filter, bool all) : m_filter(filter), m_all(all) {}
+
+  void setEnds(glm::vec3 from, glm::vec3 to) {
+    m_from = from;
+    m_to = to;
+    m_length = glm::distance(from, to);
+  }
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return ownObject(proxy); }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    Collider* c = colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
+    if (!m_filter.accepts(c)) return m_closestHitFraction;
+    const float f = r.m_hitFraction;
+    const RaycastHit hit = hitOn(*c, glm::mix(m_from, m_to, f),
+                                 worldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace), f * m_length);
+    m_collisionObject = r.m_collisionObject;
+    if (m_all) {
+      hits.push_back(hit);
+    } else {
+      // A nearest-hit query keeps only what lies closer than the best so far.
+      nearest = hit;
+      m_closestHitFraction = f;
+    }
+    return m_closestHitFraction;
+  }
+
+  std::vector<RaycastHit> hits;
+  std::optional<RaycastHit> nearest;
+
+private:
+  QueryFilter m_filter;
+  bool m_all;
+  glm::vec3 m_from{0.0f}, m_to{0.0f};
+  float m_length = 0.0f;
+};
+
+class SweepCollector : public btCollisionWorld::ConvexResultCallback {
+public:
+  SweepCollector(QueryFilter filter, float length) : m_filter(filter), m_length(length) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return ownObject(proxy); }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    Collider* c = colliderOf(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
+    // Colliders touched at the very start are overlapped, not hit.
+    if (r.m_hitFraction <= 0.0f || !m_filter.accepts(c)) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    hit = hitOn(*c, toGlm(r.m_hitPointLocal),
+                worldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace),
+                r.m_hitFraction * m_length);
+    return m_closestHitFraction;
+  }
+
+  std::optional<RaycastHit> hit;
+
+private:
+  QueryFilter m_filter;
+  float m_length;
+};
+
+class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+public:
+  OverlapCollector(QueryFilter filter, const btCollisionObject& probe) : m_filter(filter), m_probe(probe) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return ownObject(proxy); }
+
+  btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    if (p.getDistance() > 0.0f) return 0;
+    const bool probeFirst = w0->getCollisionObject() == &m_probe;
+    Collider* c = probeFirst ? colliderOf(w1->getCollisionObject(), index1) : colliderOf(w0->getCollisionObject(), index0);
+    if (m_filter.accepts(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+
+  std::vector<Collider*> found;
+
+private:
+  QueryFilter m_filter;
+  const btCollisionObject& m_probe;
+};
+
+bool usableDirection(glm::vec3& direction, float& maxDistance) {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) return false;
+  direction /= length;
+  maxDistance = std::min(maxDistance, kUnbounded);
+  return true;
+}
+
+// Runs the ray through Bullet; the collector holds what it met.
+bool castRay(Scene& scene, glm::vec3 origin, glm::vec3 direction, float maxDistance, RayCollector& collector) {
+  if (!usableDirection(direction, maxDistance)) return false;
+  PhysicsWorld& world = PhysicsWorld::of(scene);
+  world.flushChanges();
+  collector.setEnds(origin, origin + direction * maxDistance);
+  world.bulletWorld().rayTest(toBt(origin), toBt(origin + direction * maxDistance), collector);
+  return true;
+}
+
+std::optional<RaycastHit> sweep(Scene& scene, const btConvexShape& shape, const btQuaternion& turn, glm::vec3 start,
+                                glm::vec3 direction, float maxDistance, QueryFilter filter) {
+  if (!usableDirection(direction, maxDistance) || maxDistance <= 0.0f) return std::nullopt;
+  PhysicsWorld& world = PhysicsWorld::of(scene);
+  world.flushChanges();
+  SweepCollector collector(filter, maxDistance);
+  world.bulletWorld().convexSweepTest(&shape, btTransform(turn, toBt(start)),
+                                      btTransform(turn, toBt(start + direction * maxDistance)), collector);
+  return collector.hit;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> raycast(Scene& scene, glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                  std::uint32_t layerMask, QueryTriggers triggers) {
+  RayCollector collector({layerMask, triggers}, false);
+  castRay(scene, origin, direction, maxDistance, collector);
+  return collector.nearest;
+}
+
+std::vector<RaycastHit> raycastAll(Scene& scene, glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                   std::uint32_t layerMask, QueryTriggers triggers) {
+  RayCollector collector({layerMask, triggers}, true);
+  if (!castRay(scene, origin, direction, maxDistance, collector)) return {};
+  auto& hits = collector.hits;
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  // A collider is reported once, where the ray first meets it (meshes report both faces).
+  std::vector<RaycastHit> unique;
+  for (const RaycastHit& h : hits)
+    if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; }))
+      unique.push_back(h);
+  return unique;
+}
+
+std::optional<RaycastHit> linecast(Scene& scene, glm::vec3 from, glm::vec3 to, std::uint32_t layerMask,
+                                   QueryTriggers triggers) {
+  return raycast(scene, from, to - from, glm::distance(from, to), layerMask, triggers);
+}
+
+std::optional<RaycastHit> sphereCast(Scene& scene, glm::vec3 origin, float radius, glm::vec3 direction,
+                                     float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+  if (!(radius > 0.0f)) return raycast(scene, origin, direction, maxDistance, layerMask, triggers);
+  const btSphereShape ball(radius);
+  return sweep(scene, ball, btQuaternion::getIdentity(), origin, direction, maxDistance, {layerMask, triggers});
+}
+
+std::optional<RaycastHit> capsuleCast(Scene& scene, glm::vec3 p1, glm::vec3 p2, float radius, glm::vec3 direction,
+                                      float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+  const glm::vec3 spine = p2 - p1;
+  const float length = glm::length(spine);
+  if (!(length > 1e-6f)) return sphereCast(scene, p1, radius, direction, maxDistance, layerMask, triggers);
+  if (!(radius > 0.0f)) return std::nullopt;
+  // Bullet's capsule lies along its Y axis, centred between the cap centres.
+  const btCapsuleShape capsule(radius, length);
+  const glm::quat turn(glm::vec3(0, 1, 0), spine / length);
+  return sweep(scene, capsule, toBt(turn), (p1 + p2) * 0.5f, direction, maxDistance, {layerMask, triggers});
+}
+
+std::vector<Collider*> overlapSphere(Scene& scene, glm::vec3 centre, float radius, std::uint32_t layerMask,
+                                     QueryTriggers triggers) {
+  if (!(radius >= 0.0f) || !std::isfinite(radius)) return {};
+  PhysicsWorld& world = PhysicsWorld::of(scene);
+  world.flushChanges();
+  btSphereShape ball(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&ball);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
+  OverlapCollector collector({layerMask, triggers}, probe);
+  world.bulletWorld().contactTest(&probe, collector);
+  return collector.found;
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/physics/PhysicsClasses.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ConeTwistJoint.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/SpringJoint.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/scene/BehaviourRegistry.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void colliderFields(ClassBuilder<T>& c) {
+  // Settings of the base class, seen as members of T (as the registry's fields expect).
+  c.field("isTrigger", static_cast<bool T::*>(&T::isTrigger)).field("center", static_cast<glm::vec3 T::*>(&T::center));
+}
+
+template <class T>
+void jointFields(ClassBuilder<T>& c) {
+  c.field("connectedBody", static_cast<ObjectHandle T::*>(&T::connectedBody))
+      .field("anchor", static_cast<glm::vec3 T::*>(&T::anchor))
+      .field("axis", static_cast<glm::vec3 T::*>(&T::axis))
+      .field("breakForce", static_cast<float T::*>(&T::breakForce))
+      .field("enableCollision", static_cast<bool T::*>(&T::enableCollision));
+}
+
+}  // namespace
+
+void Rigidbody::describe(ClassBuilder<Rigidbody>& c) {
+  c.field("mass", &Rigidbody::mass)
+      .field("drag", &Rigidbody::drag)
+      .field("angularDrag", &Rigidbody::angularDrag)
+      .field("useGravity", &Rigidbody::useGravity)
+      .field("isKinematic", &Rigidbody::isKinematic)
+      .field("interpolate", &Rigidbody::interpolate);
+}
+
+void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {
+  colliderFields(c);
+  c.field("size", &BoxCollider::size);
+}
+
+void SphereCollider::describe(ClassBuilder<SphereCollider>& c) {
+  colliderFields(c);
+  c.field("radius", &SphereCollider::radius);
+}
+
+void CapsuleCollider::describe(ClassBuilder<CapsuleCollider>& c) {
+  colliderFields(c);
+  c.field("radius", &CapsuleCollider::radius)
+      .field("height", &CapsuleCollider::height)
+      .field("direction", &CapsuleCollider::direction);
+}
+
+// Meshes and height fields come from code (or a MeshFilter), not from scene-file settings.
+void MeshCollider::describe(ClassBuilder<MeshCollider>& c) { colliderFields(c); }
+
+void TerrainCollider::describe(ClassBuilder<TerrainCollider>& c) { colliderFields(c); }
+
+void HingeJoint::describe(ClassBuilder<HingeJoint>& c) {
+  jointFields(c);
+  c.field("useLimits", &HingeJoint::useLimits)
+      .field("minLimit", &HingeJoint::minLimit)
+      .field("maxLimit", &HingeJoint::maxLimit);
+}
+
+void ConeTwistJoint::describe(ClassBuilder<ConeTwistJoint>& c) {
+  jointFields(c);
+  c.field("swing1Limit", &ConeTwistJoint::swing1Limit)
+      .field("swing2Limit", &ConeTwistJoint::swing2Limit)
+      .field("twistLimit", &ConeTwistJoint::twistLimit);
+}
+
+void FixedJoint::describe(ClassBuilder<FixedJoint>& c) { jointFields(c); }
+
+void SpringJoint::describe(ClassBuilder<SpringJoint>& c) {
+  jointFields(c);
+  c.field("spring", &SpringJoint::spring).field("damper", &SpringJoint::damper);
+}
+
+void CharacterController::describe(ClassBuilder<CharacterController>& c) {
+  colliderFields(c);
+  c.field("radius", &CharacterController::radius)
+      .field("height", &CharacterController::height)
+      .field("stepOffset", &CharacterController::stepOffset)
+      .field("slopeLimit", &CharacterController::slopeLimit);
+}
+
+void registerPhysicsClasses(BehaviourRegistry& registry) {
+  registry.add<Rigidbody>("Rigidbody");
+  registry.add<BoxCollider>("BoxCollider");
+  registry.add<SphereCollider>("SphereCollider");
+  registry.add<CapsuleCollider>("CapsuleCollider");
+  registry.add<MeshCollider>("MeshCollider");
+  registry.add<TerrainCollider>("TerrainCollider");
+  registry.add<HingeJoint>("HingeJoint");
+  registry.add<ConeTwistJoint>("ConeTwistJoint");
+  registry.add<FixedJoint>("FixedJoint");
+  registry.add<SpringJoint>("SpringJoint");
+  registry.add<CharacterController>("CharacterController");
+}
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#pragma once
+// Bullet-side state of the physics behaviours. Included only by this folder's sources.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactDelivery.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Scene;
+
+inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btTransform toBt(const glm::vec3& p, const glm::quat& q) { return btTransform(toBt(q), toBt(p)); }
+
+/// Mixes values into a hash for Collider::settingsHash.
+inline std::size_t mixHash(std::size_t seed, std::size_t value) {
+  return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
+inline std::size_t hashFloats(std::initializer_list<float> values) {
+  std::size_t h = 0;
+  for (float v : values) h = mixHash(h, std::hash<float>{}(v));
+  return h;
+}
+
+/// What a Bullet collision object's user index says its user pointer is.
+enum ObjectKind : int { kNoOwner = 0, kColliderObject = 1, kBodyObject = 2 };
+
+/// A pose in world space as last pushed to or read from Bullet.
+struct Pose {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+/// Kinematic bodies hand Bullet their target through this; Bullet derives their velocity from it.
+class KinematicTarget : public btMotionState {
+public:
+  void getWorldTransform(btTransform& out) const override { out = target; }
+  void setWorldTransform(const btTransform&) override {}
+  btTransform target = btTransform::getIdentity();
+};
+
+inline constexpr float kSleepLinearSpeed = 0.1f;   // m/s below which a body may fall asleep
+inline constexpr float kSleepAngularSpeed = 0.1f;  // rad/s
+
+struct BodyState {
+  PhysicsWorld* world = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  KinematicTarget kinematic;
+  btEmptyShape emptyShape;
+  std::shared_ptr<btCollisionShape> shape;                     // direct child shape or compound
+  std::vector<std::shared_ptr<btCollisionShape>> childShapes;  // kept alive for the compound
+  std::vector<Collider*> colliders;                            // solid colliders attached
+  std::vector<Collider*> parts;                                // those in the shape, in child order
+  btVector3 unitInertia{0.1f, 0.1f, 0.1f};                     // inertia for a mass of 1 kg
+  btTransform centerOfMass = btTransform::getIdentity();       // in the object's unscaled frame
+  bool shapeDirty = true;
+  // Settings as last applied, compared before each step.
+  float mass = 1.0f;
+  bool useGravity = true;
+  bool isKinematic = false;
+  int layer = 0;
+  std::size_t index = 0;  // in WorldState::bodies
+  Pose pushed;    // the object's pose as last written to or taken from its Transform
+  Pose previous;  // the pose one step earlier (interpolation)
+  bool hasMoveTarget = false;
+  Pose moveTarget;
+  // Continuous forces of this step, world axes.
+  glm::vec3 force{0.0f}, acceleration{0.0f}, torque{0.0f}, angularAcceleration{0.0f};
+  glm::vec3 stepVelocity{0.0f};  // linear velocity going into the last Bullet step
+};
+
+/// What a collider's shape was built from, compared before each step.
+struct ShapeKey {
+  std::size_t settings = 0;
+  glm::vec3 scale{1.0f};
+  glm::vec3 center{0.0f};
+  Pose inBody;  // pose relative to the body's object (for parts of a body)
+  friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+};
+
+struct ColliderState {
+  PhysicsWorld* world = nullptr;
+  Rigidbody* body = nullptr;   // attached body, if any
+  bool inBody = false;         // part of the body's shape; otherwise a stand-alone object
+  bool trigger = false;        // as last applied
+  int layer = 0;               // as last applied
+  bool moving = false;         // a stand-alone object that moves: trigger of a body, controller
+  bool isController = false;
+  bool resolved = false;       // attachment worked out since it joined the world
+  glm::vec3 velocity{0.0f};    // of a controller's last move (m/s)
+  std::size_t index = 0;       // in WorldState::colliders
+  std::unique_ptr<btCollisionObject> object;  // stand-alone object (static, trigger, controller)
+  std::shared_ptr<btCollisionShape> shape;
+  ShapeKey key;
+  Pose pushed;
+  bool valid = false;  // the settings made a shape
+  int pairs = 0;       // touching pairs it takes part in (ContactDelivery)
+};
+
+struct JointState {
+  PhysicsWorld* world = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  btRigidBody* bodyA = nullptr;
+  btRigidBody* bodyB = nullptr;
+  bool broken = false;
+};
+
+/// Decides which pairs of objects the broadphase passes on: layers, bodies, triggers.
+class PairFilter : public btOverlapFilterCallback {
+public:
+  explicit PairFilter(const std::array<std::uint32_t, 32>& masks) : m_masks(masks) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+private:
+  const std::array<std::uint32_t, 32>& m_masks;
+};
+
+struct WorldState {
+  WorldState();
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::array<std::uint32_t, 32> layerMasks;
+  PairFilter filter{layerMasks};
+  glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+
+  std::vector<Rigidbody*> bodies;
+  std::vector<Collider*> colliders;
+  std::vector<Joint*> joints;
+  bool attachmentsDirty = true;
+  bool shapesDirty = false;  // some body's shapeDirty is set
+  bool jointsDirty = false;
+  std::uint64_t structureVersion = ~std::uint64_t(0);
+  double lastStepTime = 0.0;
+  float lastStepLength = 0.02f;
+  std::uint64_t stepCount = 0;
+  ContactDelivery contacts;
+};
+
+/// The library's way into the private state and hooks of its behaviours.
+struct PhysicsAccess {
+  static BodyState* state(const Rigidbody& r) { return r.m_state.get(); }
+  static std::unique_ptr<BodyState>& slot(Rigidbody& r) { return r.m_state; }
+  static ColliderState* state(const Collider& c) { return c.m_state.get(); }
+  static std::unique_ptr<ColliderState>& slot(Collider& c) { return c.m_state; }
+  static JointState* state(const Joint& j) { return j.m_state.get(); }
+  static std::unique_ptr<JointState>& slot(Joint& j) { return j.m_state; }
+  static std::shared_ptr<btCollisionShape> makeShape(const Collider& c, const glm::vec3& scale) {
+    return c.makeShape(scale);
+  }
+  static float volume(const Collider& c, const glm::vec3& scale) { return c.volume(scale); }
+  static std::size_t settingsHash(const Collider& c) { return c.settingsHash(); }
+  static bool canJoinBody(const Collider& c) { return c.canJoinBody(); }
+  static std::unique_ptr<btTypedConstraint> makeConstraint(const Joint& j, btRigidBody& a, btRigidBody& b,
+                                                           const btTransform& frameA, const btTransform& frameB) {
+    return j.makeConstraint(a, b, frameA, frameB);
+  }
+};
+
+// Registration (WorldSync.cpp): called from the behaviours' onEnable/onDisable.
+void addBody(PhysicsWorld& world, Rigidbody& body);
+void removeBody(PhysicsWorld& world, Rigidbody& body);
+void addCollider(PhysicsWorld& world, Collider& collider);
+void removeCollider(PhysicsWorld& world, Collider& collider);
+/// Attachments of colliders to bodies, then rebuilt body shapes, then missing joints.
+void flushStructure(PhysicsWorld& world);
+/// Settings and moved Transforms of everything, before a step.
+void syncBeforeStep(PhysicsWorld& world);
+/// Poses of moved bodies to their Transforms, after a step.
+void writeBack(PhysicsWorld& world);
+
+// Bodies (BodyShape.cpp).
+/// What `collider`'s shape is made from now; `body` is the body it is part of, if any.
+ShapeKey shapeKeyOf(const Collider& collider, const Rigidbody* body);
+/// Makes the body's shape, mass distribution and inertia from its solid colliders.
+void rebuildBodyShape(PhysicsWorld& world, Rigidbody& body);
+/// Applies mass, kinematic flag and gravity flags to the Bullet body (re-adding it to the world).
+void applyBodySettings(PhysicsWorld& world, Rigidbody& body);
+/// The object's pose that the Bullet body's transform stands for.
+Pose objectPoseOf(const BodyState& state);
+
+// Joints (Joint.cpp).
+void buildJoints(PhysicsWorld& world);
+void releaseJointsOf(PhysicsWorld& world, const btRigidBody* body);
+void collectBrokenJoints(PhysicsWorld& world);
+
+/// The collider a Bullet hit names: `object` with the compound child or part `childIndex`.
+Collider* colliderOf(const btCollisionObject* object, int childIndex);
+/// The Rigidbody a Bullet object belongs to, or nullptr.
+Rigidbody* bodyOf(const btCollisionObject* object);
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsInternals.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+void markShapeDirty(WorldState& w, BodyState& s) {
+  s.shapeDirty = true;
+  w.shapesDirty = true;
+}
+
+// The nearest Rigidbody in the world at or above the collider's object.
+Rigidbody* nearestBody(const Collider& collider) {
+  for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
+    for (const auto& component : o->components())
+      if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && PhysicsAccess::state(*body)) return body;
+  return nullptr;
+}
+
+btTransform standaloneTransform(const Collider& collider, const Pose& pose, const glm::vec3& scale) {
+  return toBt(pose.position + pose.rotation * (scale * collider.center), pose.rotation);
+}
+
+void removeStandalone(WorldState& w, ColliderState& cs) {
+  if (cs.object) w.world.removeCollisionObject(cs.object.get());
+  cs.object.reset();
+  cs.shape.reset();
+}
+
+void makeStandalone(WorldState& w, Collider& collider, ColliderState& cs) {
+  cs.key = shapeKeyOf(collider, nullptr);
+  cs.layer = collider.gameObject().layer();
+  cs.shape = PhysicsAccess::makeShape(collider, cs.key.scale);
+  cs.valid = cs.shape != nullptr;
+  if (!cs.valid) return;
+  cs.object = std::make_unique<btCollisionObject>();
+  btCollisionObject& o = *cs.object;
+  o.setCollisionShape(cs.shape.get());
+  o.setUserPointer(&collider);
+  o.setUserIndex(kColliderObject);
+  cs.moving = cs.body != nullptr || cs.isController;
+  int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  flags |= cs.moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (cs.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  o.setCollisionFlags(flags);
+  // A static object sleeps: Bullet then skips its bounds until it is moved by code.
+  o.forceActivationState(cs.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+  cs.pushed = {collider.transform().position(), collider.transform().rotation()};
+  o.setWorldTransform(standaloneTransform(collider, cs.pushed, cs.key.scale));
+  o.setInterpolationWorldTransform(o.getWorldTransform());
+  w.world.addCollisionObject(&o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+}
+
+// Takes the collider out of its body or out of Bullet; its contacts end here.
+void detach(WorldState& w, Collider& collider, ColliderState& cs) {
+  w.contacts.forget(collider);
+  if (cs.inBody && cs.body) {
+    BodyState& bs = *PhysicsAccess::state(*cs.body);
+    std::erase(bs.colliders, &collider);
+    markShapeDirty(w, bs);
+  }
+  removeStandalone(w, cs);
+  cs.body = nullptr;
+  cs.inBody = false;
+  cs.resolved = false;
+}
+
+void resolveAttachment(WorldState& w, Collider& collider) {
+  ColliderState& cs = *PhysicsAccess::state(collider);
+  Rigidbody* body = cs.isController ? nullptr : nearestBody(collider);
+  const bool trigger = collider.isTrigger;
+  const bool inBody = body && !trigger && PhysicsAccess::canJoinBody(collider);
+  if (cs.resolved && body == cs.body && inBody == cs.inBody && trigger == cs.trigger) return;
+  detach(w, collider, cs);
+  cs.body = body;
+  cs.inBody = inBody;
+  cs.trigger = trigger;
+  cs.resolved = true;
+  if (inBody) {
+    BodyState& bs = *PhysicsAccess::state(*body);
+    bs.colliders.push_back(&collider);
+    markShapeDirty(w, bs);
+  } else {
+    makeStandalone(w, collider, cs);
+  }
+}
+
+void teleport(BodyState& s, const Pose& pose) {
+  btRigidBody& b = *s.body;
+  const btTransform t = toBt(pose.position, pose.rotation) * s.centerOfMass;
+  b.setWorldTransform(t);
+  b.setInterpolationWorldTransform(t);
+  s.kinematic.target = t;
+  s.pushed = s.previous = pose;
+  if (!s.isKinematic) b.activate(true);
+}
+
+// Colliders detached from a body that leaves the world: they are found again in its subtree.
+void releaseColliders(WorldState& w, const Rigidbody& body, GameObject& object) {
+  for (const auto& component : object.components())
+    if (auto* c = dynamic_cast<Collider*>(component.get()))
+      if (ColliderState* cs = PhysicsAccess::state(*c); cs && cs->body == &body) detach(w, *c, *cs);
+  for (GameObject* child : object.children()) releaseColliders(w, body, *child);
+}
+
+template <class T>
+void swapRemove(std::vector<T*>& list, std::size_t index) {
+  list[index] = list.back();
+  PhysicsAccess::state(*list[index])->index = index;
+  list.pop_back();
+}
+
+}  // namespace
+
+void addBody(PhysicsWorld& world, Rigidbody& body) {
+  WorldState& w = world.state();
+  auto& slot = PhysicsAccess::slot(body);
+  slot = std::make_unique<BodyState>();
+  BodyState& s = *slot;
+  s.world = &world;
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &s.emptyShape);
+  s.body = std::make_unique<btRigidBody>(info);
+  btRigidBody& b = *s.body;
+  b.setUserPointer(&body);
+  b.setUserIndex(kBodyObject);
+  b.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+  teleport(s, {body.transform().position(), body.transform().rotation()});
+  s.layer = body.gameObject().layer();
+  s.index = w.bodies.size();
+  w.bodies.push_back(&body);
+  markShapeDirty(w, s);
+  applyBodySettings(world, body);
+  w.attachmentsDirty = true;
+}
+
+void removeBody(PhysicsWorld& world, Rigidbody& body) {
+  WorldState& w = world.state();
+  auto& slot = PhysicsAccess::slot(body);
+  releaseJointsOf(world, slot->body.get());
+  releaseColliders(w, body, body.gameObject());
+  if (slot->body->isInWorld()) w.world.removeRigidBody(slot->body.get());
+  swapRemove(w.bodies, slot->index);
+  slot.reset();
+  w.attachmentsDirty = true;
+}
+
+void addCollider(PhysicsWorld& world, Collider& collider) {
+  WorldState& w = world.state();
+  auto& slot = PhysicsAccess::slot(collider);
+  slot = std::make_unique<ColliderState>();
+  slot->world = &world;
+  slot->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
+  slot->index = w.colliders.size();
+  w.colliders.push_back(&collider);
+  w.attachmentsDirty = true;
+}
+
+void removeCollider(PhysicsWorld& world, Collider& collider) {
+  WorldState& w = world.state();
+  auto& slot = PhysicsAccess::slot(collider);
+  detach(w, collider, *slot);
+  swapRemove(w.colliders, slot->index);
+  slot.reset();
+}
+
+void flushStructure(PhysicsWorld& world) {
+  WorldState& w = world.state();
+  const std::uint64_t version = world.scene().structureVersion();
+  if (w.attachmentsDirty || version != w.structureVersion) {
+    w.attachmentsDirty = false;
+    w.structureVersion = version;
+    // Index loop: exits sent while detaching may add or remove colliders.
+    for (std::size_t i = 0; i < w.colliders.size(); ++i) resolveAttachment(w, *w.colliders[i]);
+  }
+  if (w.shapesDirty) {
+    w.shapesDirty = false;
+    for (Rigidbody* body : w.bodies)
+      if (PhysicsAccess::state(*body)->shapeDirty) rebuildBodyShape(world, *body);
+  }
+  if (w.jointsDirty) buildJoints(world);
+}
+
+void syncBeforeStep(PhysicsWorld& world) {
+  WorldState& w = world.state();
+  flushStructure(world);
+  for (std::size_t i = 0; i < w.colliders.size(); ++i) {
+    Collider& c = *w.colliders[i];
+    ColliderState& cs = *PhysicsAccess::state(c);
+    if (c.isTrigger != cs.trigger) {
+      w.attachmentsDirty = true;
+      continue;
+    }
+    if (cs.inBody) {
+      if (shapeKeyOf(c, cs.body) != cs.key) markShapeDirty(w, *PhysicsAccess::state(*cs.body));
+      continue;
+    }
+    if (shapeKeyOf(c, nullptr) != cs.key || c.gameObject().layer() != cs.layer) {
+      removeStandalone(w, cs);
+      makeStandalone(w, c, cs);
+      continue;
+    }
+    if (!cs.object) continue;
+    const Pose now{c.transform().position(), c.transform().rotation()};
+    if (now == cs.pushed) continue;
+    cs.pushed = now;
+    cs.object->setWorldTransform(standaloneTransform(c, now, cs.key.scale));
+    if (!cs.moving) w.world.updateSingleAabb(cs.object.get());
+  }
+  if (w.attachmentsDirty) flushStructure(world);
+
+  for (Rigidbody* body : w.bodies) {
+    BodyState& s = *PhysicsAccess::state(*body);
+    if (body->isKinematic != s.isKinematic || body->mass != s.mass || body->gameObject().layer() != s.layer)
+      applyBodySettings(world, *body);
+    if (s.shapeDirty) rebuildBodyShape(world, *body);
+    const Transform& t = body->transform();
+    if (s.hasMoveTarget) {
+      s.hasMoveTarget = false;
+      if (s.isKinematic)
+        s.kinematic.target = toBt(s.moveTarget.position, s.moveTarget.rotation) * s.centerOfMass;
+      else
+        teleport(s, s.moveTarget);
+      continue;
+    }
+    const Pose now{t.position(), t.rotation()};
+    if (now != s.pushed)
+      teleport(s, now);
+    else if (s.isKinematic)
+      s.kinematic.target = s.body->getWorldTransform();
+  }
+}
+
+void writeBack(PhysicsWorld& world) {
+  for (Rigidbody* body : world.state().bodies) {
+    BodyState& s = *PhysicsAccess::state(*body);
+    btRigidBody& b = *s.body;
+    s.previous = s.pushed;
+    if (s.isKinematic) s.stepVelocity = toGlm(b.getLinearVelocity());
+    else if (!b.isActive()) continue;  // asleep: the pose stands
+    const Pose pose = objectPoseOf(s);
+    Transform& t = body->transform();
+    t.setPosition(pose.position);
+    t.setRotation(pose.rotation);
+    // Read back, so that rounding in a parent's transform does not look like a move by code.
+    s.pushed = {t.position(), t.rotation()};
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/core/Mesh.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/TerrainCollider.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+
+namespace {
+
+TEST_F(PhysicsTest, RaysSortHitsAndFilterLayersAndTriggers) {
+  GameObject& near = box("near", {0, 0, 5}, {1, 1, 1});
+  GameObject& ignored = box("ignored", {0, 0, 8}, {1, 1, 1});
+  ignored.setLayer(2);
+  GameObject& zone = box("zone", {0, 0, 11}, {1, 1, 1});
+  zone.getComponent<BoxCollider>()->isTrigger = true;
+  GameObject& far = box("far", {0, 0, 14}, {1, 1, 1});
+  far.setLayer(5);
+  const glm::vec3 origin(0, 0, 0), forward(0, 0, 1);
+
+  auto names = [](const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> out;
+    for (const auto& h : hits) out.push_back(h.object->name());
+    return out;
+  };
+  struct Case {
+    std::uint32_t mask;
+    QueryTriggers triggers;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {kDefaultRaycastLayers, QueryTriggers::Collide, {"near", "zone", "far"}},
+      {kAllLayers, QueryTriggers::Collide, {"near", "ignored", "zone", "far"}},
+      {kDefaultRaycastLayers, QueryTriggers::Ignore, {"near", "far"}},
+      {1u << 5, QueryTriggers::Collide, {"far"}},
+      {1u << 2, QueryTriggers::Collide, {"ignored"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(names(raycastAll(scene, origin, forward, INFINITY, c.mask, c.triggers)), c.expected) << c.mask;
+
+  const auto hit = raycast(scene, origin, forward * 3.0f);  // direction need not be unit length
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, near.getComponent<BoxCollider>());
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->point.z, 4.5f, 1e-3f);
+  EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+  EXPECT_EQ(hit->rigidbody, nullptr);
+  EXPECT_FALSE(raycast(scene, origin, forward, 4.0f));
+  EXPECT_FALSE(raycast(scene, origin, glm::vec3(0)));
+
+  // Line tests leave layer 2 out too.
+  EXPECT_FALSE(linecast(scene, {0, 0, 7}, {0, 0, 9}));
+  EXPECT_TRUE(linecast(scene, {0, 0, 7}, {0, 0, 9}, kAllLayers));
+}
+
+TEST_F(PhysicsTest, HitsNameTheChildColliderOfABody) {
+  GameObject& craft = scene.createObject("craft");
+  craft.transform().setPosition({0, 5, 0});
+  Rigidbody& body = craft.addComponent<Rigidbody>();
+  body.useGravity = false;
+  GameObject& left = scene.createObject("left", &craft);
+  left.transform().setLocalPosition({-2, 0, 0});
+  left.addComponent<SphereCollider>();
+  GameObject& right = scene.createObject("right", &craft);
+  right.transform().setLocalPosition({2, 0, 0});
+  right.addComponent<BoxCollider>();
+  right.setLayer(3);
+  const auto hit = raycast(scene, {2, 10, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &right);
+  EXPECT_EQ(hit->rigidbody, &body);
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+  EXPECT_FALSE(raycast(scene, {2, 10, 0}, {0, -1, 0}, INFINITY, kDefaultRaycastLayers & ~(1u << 3)));
+  EXPECT_EQ(raycast(scene, {-2, 10, 0}, {0, -1, 0})->object, &left);
+}
+
+TEST_F(PhysicsTest, ShapeCastsAndOverlaps) {
+  GameObject& wall = box("wall", {0, 0, 10}, {4, 4, 1});
+  GameObject& post = box("post", {3, 0, 0}, {1, 1, 1});
+  const auto ballHit = sphereCast(scene, {0, 0, 0}, 0.5f, {0, 0, 1});
+  ASSERT_TRUE(ballHit);
+  EXPECT_EQ(ballHit->object, &wall);
+  EXPECT_NEAR(ballHit->distance, 9.0f, 0.02f);
+  EXPECT_NEAR(ballHit->normal.z, -1.0f, 1e-2f);
+  // A capsule lying along X reaches sideways past a ray's line.
+  const auto capsuleHit = capsuleCast(scene, {2.2f, 0, -5}, {3.8f, 0, -5}, 0.3f, {0, 0, 1});
+  ASSERT_TRUE(capsuleHit);
+  EXPECT_EQ(capsuleHit->object, &post);
+  EXPECT_FALSE(sphereCast(scene, {0, 0, 0}, 0.5f, {0, 0, 1}, 5.0f));
+
+  std::vector<Collider*> around = overlapSphere(scene, {2, 0, 0}, 0.6f);
+  ASSERT_EQ(around.size(), 1u);
+  EXPECT_EQ(around[0], post.getComponent<BoxCollider>());
+  EXPECT_TRUE(overlapSphere(scene, {2, 0, 0}, 0.6f, ~(1u << 0)).empty());
+  EXPECT_EQ(overlapSphere(scene, {1, 0, 5}, 6.0f).size(), 2u);
+}
+
+TEST_F(PhysicsTest, MovedStaticColliderIsFoundWhereItWent) {
+  GameObject& post = box("post", {0, 0, 5}, {1, 1, 1});
+  ASSERT_TRUE(raycast(scene, {0, 0, 0}, {0, 0, 1}));
+  post.transform().setPosition({10, 0, 5});
+  steps(1);
+  EXPECT_FALSE(raycast(scene, {0, 0, 0}, {0, 0, 1}));
+  EXPECT_TRUE(raycast(scene, {10, 0, 0}, {0, 0, 1}));
+  post.transform().setLocalScale({30, 1, 1});  // scale is picked up too
+  steps(1);
+  EXPECT_TRUE(raycast(scene, {0, 0, 0}, {0, 0, 1}));
+}
+
+TEST_F(PhysicsTest, MeshAndTerrainCollidersCatchBodies) {
+  auto quad = std::make_shared<Mesh>();
+  quad->positions = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  quad->indices = {0, 2, 1, 0, 3, 2, 0, 1, 99};  // the last triangle points past the positions
+  GameObject& floor = scene.createObject("floor");
+  floor.addComponent<MeshFilter>().mesh = quad;
+  floor.addComponent<MeshCollider>();  // takes the filter's mesh
+
+  auto field = std::make_shared<HeightField>();
+  field->columns = field->rows = 3;
+  field->size = {10, 4, 10};
+  field->heights = {0, 0, 0, 0, 2, 0, 0, 0, 0};
+  GameObject& hill = scene.createObject("hill");
+  hill.transform().setPosition({20, 0, 0});
+  hill.addComponent<TerrainCollider>().field = field;
+
+  const auto onMesh = raycast(scene, {1, 5, 1}, {0, -1, 0});
+  ASSERT_TRUE(onMesh);
+  EXPECT_EQ(onMesh->object, &floor);
+  EXPECT_NEAR(onMesh->point.y, 0.0f, 1e-3f);
+  for (glm::vec2 at : {glm::vec2(5, 5), glm::vec2(2.5f, 5), glm::vec2(6, 7)}) {
+    const auto onHill = raycast(scene, {20 + at.x, 10, at.y}, {0, -1, 0});
+    ASSERT_TRUE(onHill);
+    EXPECT_NEAR(onHill->point.y, field->heightAt(at.x, at.y), 1e-3f) << at.x << "," << at.y;
+  }
+
+  GameObject& ballObject = ball("ball", {0, 2, 0}, 0.5f);
+  steps(100);
+  EXPECT_NEAR(ballObject.transform().position().y, 0.5f, 0.05f);
+}
+
+}  // namespace
