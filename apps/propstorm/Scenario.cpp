@@ -106,10 +106,49 @@ void checkSet(Checker& c, const engine::BehaviourRegistry& registry, const json&
   }
 }
 
+bool isPair(const json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+
+bool isWholeNumberIn(const json& j, int low, int high) {
+  return j.is_number_integer() && j.get<long long>() >= low && j.get<long long>() <= high;
+}
+
+// Checks the raw device events: touches, controller, mouse, screen.
+void checkDeviceEvent(Checker& c, const json& j, const std::string& path) {
+  using engine::InputState;
+  if (j.contains("touch")) {
+    if (!j["touch"].is_number_integer()) c.error(at(path, "touch"), "expected the touch id (a whole number)");
+    const json phase = j.value("phase", json());
+    if (!(phase == "began" || phase == "moved" || phase == "ended" || phase == "cancelled"))
+      c.error(at(path, "phase"), "expected \"began\", \"moved\", \"ended\" or \"cancelled\"");
+    if (!isPair(j.value("position", json()))) c.error(at(path, "position"), "expected [x, y] in pixels");
+  } else if (j.contains("controllerAxis")) {
+    if (!isWholeNumberIn(j["controllerAxis"], 1, InputState::kControllerAxisCount))
+      c.error(at(path, "controllerAxis"), "expected a controller axis number from 1 to 28");
+    if (!j.contains("value") || !j["value"].is_number()) c.error(at(path, "value"), "expected the axis value");
+  } else if (j.contains("controllerButton")) {
+    if (!isWholeNumberIn(j["controllerButton"], 0, InputState::kControllerButtonCount - 1))
+      c.error(at(path, "controllerButton"), "expected a controller button number from 0 to 19");
+    if (!j.contains("down") || !j["down"].is_boolean()) c.error(at(path, "down"), "expected true (held) or false");
+  } else if (j.contains("controllers")) {
+    const json& names = j["controllers"];
+    if (!names.is_array() || !std::all_of(names.begin(), names.end(), [](const json& n) { return n.is_string(); }))
+      c.error(at(path, "controllers"), "expected a list of controller names");
+  } else if (j.contains("mouse")) {
+    if (!isPair(j["mouse"])) c.error(at(path, "mouse"), "expected [x, y] in pixels");
+    if (j.contains("buttons") && !isWholeNumberIn(j["buttons"], 0, 31))
+      c.error(at(path, "buttons"), "expected the held buttons as bits (1 left, 2 right, 4 middle)");
+  } else if (j.contains("screen")) {
+    const json& size = j["screen"];
+    if (!isPair(size) || !isWholeNumberIn(size[0], 1, 1 << 16) || !isWholeNumberIn(size[1], 1, 1 << 16))
+      c.error(at(path, "screen"), "expected [width, height] in pixels");
+  }
+}
+
 void checkEvent(Checker& c, const engine::BehaviourRegistry& registry, const json& j, const std::string& path,
                 Scenario& out) {
   if (!c.keys(j, path, {"at", "axis", "value", "button", "key", "down", "send", "to", "arg", "scope", "required",
-                        "set", "loadScene"}))
+                        "set", "loadScene", "touch", "phase", "position", "controllerAxis", "controllerButton",
+                        "controllers", "mouse", "buttons", "screen"}))
     return;
   Scenario::Event e;
   e.jsonPath = path;
@@ -117,9 +156,12 @@ void checkEvent(Checker& c, const engine::BehaviourRegistry& registry, const jso
   if (!j.contains("at")) c.error(at(path, "at"), "expected the time of the event in seconds");
   else c.number(j["at"], at(path, "at"), e.at);
   int actions = 0;
-  for (const char* action : {"axis", "button", "key", "send", "set", "loadScene"}) actions += j.contains(action);
+  for (const char* action : {"axis", "button", "key", "send", "set", "loadScene", "touch", "controllerAxis",
+                             "controllerButton", "controllers", "mouse", "screen"})
+    actions += j.contains(action);
   if (actions != 1) {
-    c.error(path, "expected exactly one of \"axis\", \"button\", \"key\", \"send\", \"set\", \"loadScene\"");
+    c.error(path, "expected exactly one of \"axis\", \"button\", \"key\", \"send\", \"set\", \"loadScene\", "
+                  "\"touch\", \"controllerAxis\", \"controllerButton\", \"controllers\", \"mouse\", \"screen\"");
     return;
   }
   if (j.contains("axis")) {
@@ -139,8 +181,10 @@ void checkEvent(Checker& c, const engine::BehaviourRegistry& registry, const jso
     if (j.contains("required") && !j["required"].is_boolean()) c.error(at(path, "required"), "expected true or false");
   } else if (j.contains("set")) {
     checkSet(c, registry, j["set"], at(path, "set"));
-  } else if (!j["loadScene"].is_number_integer()) {
-    c.error(at(path, "loadScene"), "expected a scene index");
+  } else if (j.contains("loadScene")) {
+    if (!j["loadScene"].is_number_integer()) c.error(at(path, "loadScene"), "expected a scene index");
+  } else {
+    checkDeviceEvent(c, j, path);
   }
   out.events.push_back(std::move(e));
 }
@@ -314,6 +358,29 @@ void applySet(engine::Game& game, const Scenario& scenario, const Scenario::Even
   }
 }
 
+glm::vec2 pairOf(const json& j) { return {j[0].get<float>(), j[1].get<float>()}; }
+
+// Feeds a raw device event (touch, controller, mouse, screen) to the input state.
+void applyDeviceEvent(engine::InputState& input, const json& j) {
+  if (j.contains("touch")) {
+    const int id = j["touch"].get<int>();
+    const glm::vec2 position = pairOf(j["position"]);
+    if (j["phase"] == "began") input.beginTouch(id, position);
+    else if (j["phase"] == "moved") input.moveTouch(id, position);
+    else input.endTouch(id, position, j["phase"] == "cancelled");
+  } else if (j.contains("controllerAxis")) {
+    input.setControllerAxis(j["controllerAxis"].get<int>(), j["value"].get<float>());
+  } else if (j.contains("controllerButton")) {
+    input.setControllerButton(j["controllerButton"].get<int>(), j["down"].get<bool>());
+  } else if (j.contains("controllers")) {
+    input.setControllerNames(j["controllers"].get<std::vector<std::string>>());
+  } else if (j.contains("mouse")) {
+    input.setMouse(pairOf(j["mouse"]), j.value("buttons", 0u));
+  } else if (j.contains("screen")) {
+    input.setScreenSize(j["screen"][0].get<int>(), j["screen"][1].get<int>());
+  }
+}
+
 void applyEvent(engine::Game& game, const Scenario& scenario, const Scenario::Event& e) {
   const json& j = e.step;
   if (j.contains("axis")) {
@@ -335,8 +402,10 @@ void applyEvent(engine::Game& game, const Scenario& scenario, const Scenario::Ev
                        argumentOf(game.scene(), j.contains("arg") ? j["arg"] : noArgument), s, r);
   } else if (j.contains("set")) {
     applySet(game, scenario, e);
-  } else {
+  } else if (j.contains("loadScene")) {
     game.requestScene(j["loadScene"].get<int>());
+  } else {
+    applyDeviceEvent(game.input(), j);
   }
 }
 
