@@ -1,0 +1,126 @@
+#include "engine/audio/StandardClips.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "engine/audio/ClipSynthesis.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = kStandardClipSampleRate;
+
+void add(AudioClipLibrary& library, const char* name, Samples samples, float peak) {
+  normalize(samples, peak);
+  library.add(std::make_shared<AudioClip>(name, kRate, std::move(samples)));
+}
+
+// Noise of exactly `seconds` that loops: made longer, filtered, then its tail folded into its head.
+Samples loopedNoise(float seconds, float cutoffHz, std::uint64_t seed) {
+  constexpr float kOverlap = 0.05f;
+  Samples noise = whiteNoise(seconds + kOverlap, kRate, seed);
+  lowPass(noise, cutoffHz, kRate);
+  // Whatever the rounding of the two lengths, the loop comes out exactly `seconds` long, as the
+  // tones it is mixed with.
+  crossfadeLoop(noise, noise.size() - static_cast<std::size_t>(std::lround(seconds * kRate)));
+  return noise;
+}
+
+// A motor: a buzzing tone, a beat from the propellers and some air, one second round.
+Samples engineTone(float hz, std::initializer_list<float> harmonics, float beatHz, float airCutoffHz,
+                   std::uint64_t seed) {
+  Samples tone = loopedTone(hz, harmonics, 1.0f, kRate);
+  normalize(tone, 1.0f);
+  amplitudeModulate(tone, beatHz, 0.25f, kRate);
+  Samples air = loopedNoise(1.0f, airCutoffHz, seed);
+  normalize(air, 1.0f);
+  mixInto(tone, air, 0.0f, 0.12f, kRate);
+  return tone;
+}
+
+Samples ping(float hz, std::initializer_list<float> harmonics, float seconds, float decaySeconds) {
+  Samples s = loopedTone(hz, harmonics, seconds, kRate);
+  decay(s, decaySeconds, kRate);
+  fade(s, 0.002f, 0.01f, kRate);
+  return s;
+}
+
+Samples glide(float fromHz, float toHz, std::initializer_list<float> harmonics, float seconds, float attack,
+              float release) {
+  Samples s = glidingTone(fromHz, toHz, harmonics, seconds, kRate);
+  fade(s, attack, release, kRate);
+  return s;
+}
+
+Samples hit(float seconds, float noiseCutoffHz, float thumpFromHz, float thumpToHz, std::uint64_t seed) {
+  Samples noise = whiteNoise(seconds, kRate, seed);
+  lowPass(noise, noiseCutoffHz, kRate);
+  normalize(noise, 1.0f);
+  decay(noise, seconds * 0.2f, kRate);
+  Samples thump = glidingTone(thumpFromHz, thumpToHz, {1.0f, 0.3f}, seconds, kRate);
+  decay(thump, seconds * 0.35f, kRate);
+  mixInto(noise, thump, 0.0f, 0.8f, kRate);
+  fade(noise, 0.001f, 0.02f, kRate);
+  return noise;
+}
+
+// Notes struck one after another, each ringing out.
+Samples chime(std::initializer_list<float> notesHz, float step, float ring) {
+  Samples out;
+  float at = 0.0f;
+  for (float hz : notesHz) {
+    mixInto(out, ping(hz, {1.0f, 0.25f, 0.1f}, ring * 3.0f, ring), at, 1.0f, kRate);
+    at += step;
+  }
+  return out;
+}
+
+Samples beeps(float hz, int count, float length, float every) {
+  Samples out;
+  Samples beep = loopedTone(hz, {1.0f, 0.0f, 0.3f}, length, kRate);
+  fade(beep, 0.005f, 0.02f, kRate);
+  for (int i = 0; i < count; ++i) mixInto(out, beep, every * static_cast<float>(i), 1.0f, kRate);
+  return out;
+}
+
+}  // namespace
+
+AudioClipLibrary makeStandardClips() {
+  AudioClipLibrary library;
+  add(library, "engine_low", engineTone(110.0f, {1.0f, 0.6f, 0.45f, 0.3f, 0.2f, 0.12f}, 12.0f, 900.0f, 11), 0.8f);
+  add(library, "engine_medium", engineTone(220.0f, {1.0f, 0.5f, 0.35f, 0.2f, 0.1f}, 20.0f, 1800.0f, 12), 0.8f);
+  add(library, "engine_high", engineTone(440.0f, {1.0f, 0.3f, 0.15f, 0.08f}, 30.0f, 3500.0f, 13), 0.7f);
+  add(library, "engine_start", glide(80.0f, 440.0f, {1.0f, 0.5f, 0.25f}, 1.2f, 0.05f, 0.3f), 0.8f);
+  add(library, "engine_stop", glide(440.0f, 60.0f, {1.0f, 0.5f, 0.25f}, 1.5f, 0.01f, 0.6f), 0.8f);
+
+  // Radio hiss: a band of noise (what a low pass keeps, less what a lower one keeps).
+  Samples radio = loopedNoise(2.0f, 4000.0f, 21);
+  Samples rumble = radio;
+  lowPass(rumble, 300.0f, kRate);
+  mixInto(radio, rumble, 0.0f, -1.0f, kRate);
+  add(library, "radio_noise", std::move(radio), 0.6f);
+
+  // Wind: dark noise swelling once over its three seconds, so the swell loops too.
+  Samples wind = loopedNoise(3.0f, 400.0f, 22);
+  lowPass(wind, 400.0f, kRate);
+  amplitudeModulate(wind, 1.0f / 3.0f, 0.4f, kRate);
+  add(library, "wind_noise", std::move(wind), 0.7f);
+
+  add(library, "click_button_down", ping(1800.0f, {1.0f, 0.3f}, 0.04f, 0.008f), 0.7f);
+  add(library, "click_deselect", ping(1200.0f, {1.0f, 0.3f}, 0.05f, 0.01f), 0.7f);
+  add(library, "click_slider", ping(3000.0f, {1.0f}, 0.025f, 0.004f), 0.5f);
+  add(library, "click_part_view", glide(600.0f, 1200.0f, {1.0f, 0.2f}, 0.12f, 0.003f, 0.08f), 0.7f);
+
+  add(library, "hit_light", hit(0.25f, 2000.0f, 180.0f, 120.0f, 31), 0.8f);
+  add(library, "hit_heavy", hit(0.6f, 900.0f, 90.0f, 40.0f, 32), 0.95f);
+
+  add(library, "alert_low_battery", beeps(880.0f, 3, 0.12f, 0.2f), 0.7f);
+  add(library, "alert_crash", glide(660.0f, 220.0f, {1.0f, 0.0f, 0.33f, 0.0f, 0.2f}, 0.8f, 0.005f, 0.2f), 0.8f);
+
+  add(library, "coin", chime({1318.5f, 1760.0f}, 0.08f, 0.15f), 0.7f);
+  add(library, "bonus", chime({1046.5f, 1318.5f, 1568.0f, 2093.0f}, 0.07f, 0.2f), 0.7f);
+  return library;
+}
+
+}  // namespace engine
