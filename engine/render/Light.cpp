@@ -1,0 +1,15 @@
+#include "engine/render/Light.h"
+
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/BehaviourRegistry.h"
+
+namespace engine {
+
+void Light::describe(ClassBuilder<Light>& b) {
+  b.field("color", &Light::color).field("intensity", &Light::intensity).field("shadows", &Light::shadows);
+}
+
+void Light::onAwake() { RenderWorld::join(renderWorld(scene()).lights, this); }
+void Light::onDestroy() { RenderWorld::leave(renderWorld(scene()).lights, this); }
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/BehaviourRegistry.h"
+
+namespace engine {
+
+void MeshRenderer::describe(ClassBuilder<MeshRenderer>& b) {
+  b.field("color", &MeshRenderer::color)
+      .field("texture", &MeshRenderer::texture)
+      .field("emission", &MeshRenderer::emission)
+      .field("castShadows", &MeshRenderer::castShadows)
+      .field("receiveShadows", &MeshRenderer::receiveShadows);
+}
+
+void MeshRenderer::onAwake() { RenderWorld::join(renderWorld(scene()).meshRenderers, this); }
+void MeshRenderer::onDestroy() { RenderWorld::leave(renderWorld(scene()).meshRenderers, this); }
+void MeshRenderer::onDisable() { m_visible = false; }
+
+std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
+  const MeshFilter* filter = gameObject().getComponent<MeshFilter>();
+  return filter ? filter->mesh : nullptr;
+}
+
+void MeshRenderer::worldBounds(glm::vec3& min, glm::vec3& max) const {
+  const std::shared_ptr<const Mesh> current = mesh();
+  if (!current) {
+    min = max = transform().position();
+    return;
+  }
+  if (m_boundsOf.lock() != current) {
+    meshBounds(*current, m_localMin, m_localMax);
+    m_boundsOf = current;
+  }
+  const glm::mat4 m = transform().localToWorldMatrix();
+  min = glm::vec3(std::numeric_limits<float>::max());
+  max = glm::vec3(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 local((corner & 1) ? m_localMax.x : m_localMin.x, (corner & 2) ? m_localMax.y : m_localMin.y,
+                          (corner & 4) ? m_localMax.z : m_localMin.z);
+    const glm::vec3 world(m * glm::vec4(local, 1.0f));
+    min = glm::min(min, world);
+    max = glm::max(max, world);
+  }
+}
+
+void MeshRenderer::onFrame() {
+  glm::vec3 min, max;
+  worldBounds(min, max);
+  m_visible = mesh() != nullptr && renderWorld(scene()).inAnyView(scene(), min, max);
+}
+
+}  // namespace engine
