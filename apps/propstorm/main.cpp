@@ -8,6 +8,7 @@
 #include "apps/propstorm/GameClasses.h"
 #include "apps/propstorm/Scenario.h"
 #include "engine/app/Game.h"
+#include "engine/app/WindowedRunner.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
   std::string saveDir;
   std::string scenarioFile;
   std::string contentDir = defaultContentRoot().string();
+  std::string windowed;
+  bool fullscreen = false;
+  std::string screenshot;
+  double screenshotAt = 0.0;
   cli.add_flag("--headless", headless, "Run without a window or sound, at a fixed frame time, as fast as possible");
   cli.add_option("--scene", scene, "Index of the scene to start in (0 main menu, 1-3 the locations)")
       ->check(CLI::NonNegativeNumber);
@@ -37,12 +42,30 @@ int main(int argc, char** argv) {
   cli.add_option("--scenario", scenarioFile, "Run a scenario file headless (see docs/scenario.md)")
       ->check(CLI::ExistingFile);
   cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
+  cli.add_option("--windowed", windowed, "Open a window of WxH pixels (default 1280x720)");
+  cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  cli.add_option("--screenshot", screenshot, "Write a PNG of the picture after --at seconds, then stop");
+  cli.add_option("--at", screenshotAt, "Seconds of frames (at the fixed frame time) before the screenshot")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(cli, argc, argv);
 
-  if (!headless && scenarioFile.empty()) {
-    std::fprintf(stderr, "propstorm: this build has no game window yet; run it with --headless (see --help)\n");
+  if (headless && !screenshot.empty()) {
+    std::fprintf(stderr, "propstorm: --screenshot draws in a window; leave out --headless\n");
     return 2;
   }
+  engine::WindowRunOptions window;
+  if (!windowed.empty() && std::sscanf(windowed.c_str(), "%dx%d", &window.width, &window.height) != 2) {
+    std::fprintf(stderr, "propstorm: --windowed takes WIDTHxHEIGHT, e.g. 1280x720\n");
+    return 2;
+  }
+  if (window.width <= 0 || window.height <= 0) {
+    std::fprintf(stderr, "propstorm: the window needs a size above 0x0\n");
+    return 2;
+  }
+  window.fullscreen = fullscreen;
+  window.screenshotFile = screenshot;
+  window.screenshotAt = screenshotAt;
+  window.seconds = seconds;
 
   engine::Log log;
   engine::BehaviourRegistry registry;
@@ -60,12 +83,14 @@ int main(int argc, char** argv) {
   options.contentRoot = contentDir;
   options.saveDirectory = saveDir.empty() ? engine::Store::defaultDirectory() : std::filesystem::path(saveDir);
   options.seed = seed;
+  options.headless = headless || scenario.has_value();
   if (scenario && scenario->frameTime) options.frameTime = *scenario->frameTime;
   engine::Game game(registry, options, log);
 
   if (scenario) return propstorm::runScenario(game, *scenario, std::cout) ? 0 : 1;
 
   if (!game.loadScene(scene)) return 1;
+  if (!headless) return engine::runWindowed(game, window);
   const double runSeconds = seconds >= 0 ? seconds : 10.0;
   const auto frames = static_cast<long long>(runSeconds / options.frameTime + 0.5);
   const auto started = std::chrono::steady_clock::now();

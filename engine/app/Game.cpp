@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include "engine/audio/AudioScene.h"
+#include "engine/audio/StandardClips.h"
+
 namespace engine {
 
 Game::Game(const BehaviourRegistry& registry, GameOptions options, Log& log)
@@ -19,6 +22,13 @@ Game::Game(const BehaviourRegistry& registry, GameOptions options, Log& log)
   m_scene->provide<Game>(this);
   m_scene->provide<Store>(m_store.get());
   m_scene->provide<InputState>(&m_input);
+  m_audio = openAudioDevice(m_options.headless ? AudioBackend::Null : AudioBackend::OpenAL, log);
+  m_clips = makeStandardClips();
+  m_scene->provide<AudioDevice>(m_audio.get());
+  m_scene->provide<AudioClipLibrary>(&m_clips);
+  AudioScene::of(*m_scene);
+  if (const auto file = m_options.contentRoot / "input.json"; std::filesystem::exists(file))
+    m_input.loadConfiguration(file, log);
   readSceneList();
 }
 
@@ -60,8 +70,9 @@ bool Game::loadScene(int index) {
   return true;
 }
 
-void Game::step() {
-  m_scene->step(m_options.frameTime);
+void Game::step(float realSeconds) {
+  m_input.update(realSeconds);  // real frame time: menus read eased keys while paused
+  m_scene->step(realSeconds);
   m_input.endFrame();
   if (m_requestedScene) {
     const int index = *m_requestedScene;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
@@ -24,6 +26,8 @@ struct GameOptions {
   std::uint64_t seed = 0;
   /// Real seconds per frame in headless runs, so runs are reproducible.
   float frameTime = 1.0f / 60.0f;
+  /// No sound device: audio keeps its state but plays through the null backend.
+  bool headless = true;
 };
 
 /// The running game without its window: the store, the input state, the live scene and the
@@ -53,8 +57,11 @@ public:
   /// Loads scene `index` after the current frame, so the frame that asks ends undisturbed.
   void requestScene(int index) { m_requestedScene = index; }
 
-  /// Runs one frame of options().frameTime, then any requested scene load.
-  void step();
+  /// Runs one frame of options().frameTime (reproducible headless runs), then any requested
+  /// scene load.
+  void step() { step(m_options.frameTime); }
+  /// Runs one frame of `realSeconds` of real time (the windowed loop's measured frame time).
+  void step(float realSeconds);
   /// Real seconds run so far (frames times frame time).
   double elapsed() const { return m_scene->clock().realtime(); }
 
@@ -71,6 +78,8 @@ private:
   SceneFiles m_files;
   std::unique_ptr<Store> m_store;
   InputState m_input;
+  std::unique_ptr<AudioDevice> m_audio;  // before the scene: its sources release into the device
+  AudioClipLibrary m_clips;
   std::unique_ptr<Scene> m_scene;
   std::vector<std::string> m_sceneFiles;
   int m_sceneIndex = -1;
