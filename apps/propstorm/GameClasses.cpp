@@ -1,9 +1,23 @@
 #include "apps/propstorm/GameClasses.h"
 
 #include "drone/Classes.h"
+#include "engine/audio/AudioClasses.h"
+#include "engine/input/InputClasses.h"
+#include "engine/physics/PhysicsClasses.h"
+#include "engine/render/RenderClasses.h"
+#include "engine/ui/UiClasses.h"
+#include "sandbox/Classes.h"
 
 namespace propstorm {
 
-void registerGameClasses(engine::BehaviourRegistry& registry) { drone::registerClasses(registry); }
+void registerGameClasses(engine::BehaviourRegistry& registry) {
+  engine::registerAudioClasses(registry);
+  engine::registerInputClasses(registry);
+  engine::registerPhysicsClasses(registry);
+  engine::registerRenderClasses(registry);
+  engine::registerUiClasses(registry);
+  drone::registerClasses(registry);
+  sandbox::registerClasses(registry);
+}
 
 }  // namespace propstorm
