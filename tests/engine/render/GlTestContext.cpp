@@ -6,6 +6,7 @@
 #include <string>
 
 #include <epoxy/gl.h>
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,39 +26,42 @@ struct PrivateDisplay {
 
 PrivateDisplay privateDisplay;
 
-// Xvfb picks a free display number itself and writes it to the pipe (-displayfd), so parallel
-// test processes never race for one.
-bool startXvfb(std::string& error) {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    error = "no pipe for Xvfb";
-    return false;
-  }
+// Starts Xvfb on display :number and waits for its socket. A number already taken makes that
+// Xvfb exit at once (its lock file is held by another server), which is seen here as a failure.
+bool tryStartXvfb(int number) {
+  const std::string display = ":" + std::to_string(number);
+  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+  if (access(socket.c_str(), F_OK) == 0) return false;
   const pid_t pid = fork();
   if (pid == 0) {
-    close(fds[0]);
-    const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+    execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }
-  close(fds[1]);
-  if (pid < 0) {
-    close(fds[0]);
-    error = "can't start Xvfb";
-    return false;
+  if (pid < 0) return false;
+  for (int waited = 0; waited < 100; ++waited) {  // up to 10 s
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
+    if (access(socket.c_str(), F_OK) == 0) {
+      privateDisplay.pid = pid;
+      setenv("DISPLAY", display.c_str(), 1);
+      return true;
+    }
+    usleep(100'000);
   }
-  privateDisplay.pid = pid;
-  char buffer[32] = {};
-  const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
-  close(fds[0]);
-  if (n <= 0) {
-    error = "Xvfb did not start (is the xvfb package installed?)";
-    return false;
-  }
-  const std::string display = ":" + std::string(buffer, std::size_t(n - (buffer[n - 1] == '\n' ? 1 : 0)));
-  setenv("DISPLAY", display.c_str(), 1);
-  return true;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return false;
+}
+
+// Display numbers spread by process id, so parallel test processes rarely try the same one.
+bool startXvfb(std::string& error) {
+  const int first = 100 + int(getpid() % 800);
+  for (int attempt = 0; attempt < 20; ++attempt)
+    if (tryStartXvfb(first + attempt * 37)) return true;
+  error = "Xvfb did not start (is the xvfb package installed?)";
+  return false;
 }
 
 }  // namespace
