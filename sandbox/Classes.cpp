@@ -15,7 +15,6 @@
 #include "sandbox/ReadOutScript.h"
 #include "sandbox/RotationSensor.h"
 #include "sandbox/Altimeter.h"
-#include "sandbox/SandboxLauncher.h"
 #include "sandbox/SimpleFlight.h"
 #include "sandbox/TestEngine.h"
 
@@ -43,7 +42,6 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<NameLabel>("NameLabel");
   registry.add<LookAtCamera>("LookAtCamera");
   registry.add<GroundSpeedSensor>("GroundSpeedSensor");
-  registry.add<SandboxLauncher>("SandboxLauncher");
 }
 
 }  // namespace sandbox

@@ -1,16 +1,19 @@
 #include "apps/propstorm/GameClasses.h"
 
 #include "drone/Classes.h"
+#include "engine/app/SceneLoader.h"
 #include "engine/audio/AudioClasses.h"
 #include "engine/input/InputClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "sandbox/Classes.h"
+#include "world/Classes.h"
 
 namespace propstorm {
 
 void registerGameClasses(engine::BehaviourRegistry& registry) {
+  engine::registerAppClasses(registry);
   engine::registerAudioClasses(registry);
   engine::registerInputClasses(registry);
   engine::registerPhysicsClasses(registry);
@@ -18,6 +21,7 @@ void registerGameClasses(engine::BehaviourRegistry& registry) {
   engine::registerUiClasses(registry);
   drone::registerClasses(registry);
   sandbox::registerClasses(registry);
+  world::registerClasses(registry);
 }
 
 }  // namespace propstorm

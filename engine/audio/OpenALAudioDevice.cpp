@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -129,7 +131,28 @@ struct OpenALAudioDevice::State {
   }
 };
 
+namespace {
+
+// Without a sound card or a sound server every OpenAL backend would print its own failure on
+// stderr; the game says it once instead. A chosen driver list (ALSOFT_DRIVERS, e.g. the wave
+// recorder of the tests) is always tried.
+bool soundOutputMayExist() {
+  if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return true;
+  if (std::filesystem::exists("/dev/snd")) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) return false;
+  const std::filesystem::path dir = runtime;
+  return std::filesystem::exists(dir / "pulse" / "native") || std::filesystem::exists(dir / "pipewire-0");
+}
+
+}  // namespace
+
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::open(Log& log) {
+  if (!soundOutputMayExist()) {
+    log.warning("audio: no sound device could be opened; the game runs silent");
+    return nullptr;
+  }
+  setenv("ALSOFT_LOGLEVEL", "0", 0);  // failures are reported in the one line below, not by the library
   auto state = std::make_unique<State>(log);
   state->device = alcOpenDevice(nullptr);
   if (!state->device) {
