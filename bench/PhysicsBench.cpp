@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BulletWorld.h"
 #include "bench/Comparison.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -61,12 +62,7 @@ struct EngineScene {
   }
 };
 
-struct RawWorld {
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+struct RawWorld : bench::BulletWorld {
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
 
