@@ -88,6 +88,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     m_scene.setRoot(*this, false);
   }
   m_parent = parent;
+  m_transform.invalidate();
   m_scene.touchStructure();
   if (parent)
     parent->m_children.push_back(this);

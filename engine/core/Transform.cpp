@@ -22,30 +22,60 @@ const Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-void Transform::setLocalRotation(const glm::quat& q) { m_localRotation = glm::normalize(q); }
+void Transform::invalidate() {
+  ++m_changes;
+  if (!m_worldValid) return;
+  m_worldValid = false;
+  for (GameObject* child : m_owner.children()) child->transform().invalidate();
+}
+
+void Transform::updateWorld() const {
+  if (m_worldValid) return;
+  if (const Transform* p = parent()) {
+    p->updateWorld();
+    m_worldPosition = p->m_worldPosition + p->m_worldRotation * (p->m_worldScale * m_localPosition);
+    m_worldRotation = p->m_worldRotation * m_localRotation;
+    m_worldScale = p->m_worldScale * m_localScale;
+  } else {
+    m_worldPosition = m_localPosition;
+    m_worldRotation = m_localRotation;
+    m_worldScale = m_localScale;
+  }
+  m_worldValid = true;
+}
+
+void Transform::setLocalRotation(const glm::quat& q) {
+  m_localRotation = glm::normalize(q);
+  invalidate();
+}
 
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(m_localRotation); }
 
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = eulerToQuat(degrees); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+  m_localRotation = eulerToQuat(degrees);
+  invalidate();
+}
 
 glm::vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->transformPoint(m_localPosition) : m_localPosition;
+  updateWorld();
+  return m_worldPosition;
 }
 
 void Transform::setPosition(const glm::vec3& world) {
   const Transform* p = parent();
   m_localPosition = p ? p->inverseTransformPoint(world) : world;
+  invalidate();
 }
 
 glm::quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * m_localRotation : m_localRotation;
+  updateWorld();
+  return m_worldRotation;
 }
 
 void Transform::setRotation(const glm::quat& world) {
   const Transform* p = parent();
   m_localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+  invalidate();
 }
 
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
@@ -53,8 +83,8 @@ glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * m_localScale : m_localScale;
+  updateWorld();
+  return m_worldScale;
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
@@ -72,7 +102,7 @@ void Transform::translate(const glm::vec3& offset, Space space) {
 void Transform::rotate(const glm::vec3& degrees, Space space) {
   const glm::quat turn = eulerToQuat(degrees);
   if (space == Space::Self)
-    m_localRotation = glm::normalize(m_localRotation * turn);
+    setLocalRotation(m_localRotation * turn);
   else
     setRotation(turn * rotation());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -21,9 +23,15 @@ public:
   const glm::vec3& localPosition() const { return m_localPosition; }
   const glm::quat& localRotation() const { return m_localRotation; }
   const glm::vec3& localScale() const { return m_localScale; }
-  void setLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+  void setLocalPosition(const glm::vec3& p) {
+    m_localPosition = p;
+    invalidate();
+  }
   void setLocalRotation(const glm::quat& q);
-  void setLocalScale(const glm::vec3& s) { m_localScale = s; }
+  void setLocalScale(const glm::vec3& s) {
+    m_localScale = s;
+    invalidate();
+  }
   /// Local Euler angles in degrees, each in [0, 360).
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
@@ -60,13 +68,28 @@ public:
   /// Local-to-world matrix (translation, rotation, scale).
   glm::mat4 localToWorldMatrix() const;
 
+  /// Grows whenever the world pose or scale may have changed (a write to this transform or an
+  /// ancestor, or a new parent), so observers can skip transforms that stood still.
+  std::uint32_t changeCount() const { return m_changes; }
+
 private:
+  friend class GameObject;
   const Transform* parent() const;
+  // Marks the cached world pose of this transform and its descendants stale. A stale transform
+  // has only stale descendants (a descendant's pose is computed through its ancestors), so the
+  // walk stops at one that is stale already.
+  void invalidate();
+  void updateWorld() const;
 
   GameObject& m_owner;
   glm::vec3 m_localPosition{0.0f};
   glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 m_localScale{1.0f};
+  mutable glm::vec3 m_worldPosition{0.0f};
+  mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 m_worldScale{1.0f};
+  mutable bool m_worldValid = false;
+  std::uint32_t m_changes = 0;
 };
 
 }  // namespace engine

@@ -167,6 +167,7 @@ void CharacterController::move(glm::vec3 displacement) {
   m_controller->velocity = dt > 0.0f ? (pos - start) / dt : glm::vec3(0.0f);
   cs->velocity = m_controller->velocity;
   cs->pushed = {t.position(), t.rotation()};
+  cs->pushedChanges = t.changeCount();
   cs->object->setWorldTransform(toBt(pos, cs->pushed.rotation));
   world.bulletWorld().updateSingleAabb(cs->object.get());  // queries see it there at once
 }

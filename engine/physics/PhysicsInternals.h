@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -35,7 +36,7 @@ inline std::size_t mixHash(std::size_t seed, std::size_t value) {
 }
 inline std::size_t hashFloats(std::initializer_list<float> values) {
   std::size_t h = 0;
-  for (float v : values) h = mixHash(h, std::hash<float>{}(v));
+  for (float v : values) h = mixHash(h, std::bit_cast<std::uint32_t>(v));  // std::hash<float> hashes bytes: slow
   return h;
 }
 
@@ -111,6 +112,7 @@ struct ColliderState {
   std::shared_ptr<btCollisionShape> shape;
   ShapeKey key;
   Pose pushed;
+  std::uint32_t pushedChanges = 0;  // the Transform's changeCount when `pushed` was taken
   bool valid = false;  // the settings made a shape
   int pairs = 0;       // touching pairs it takes part in (ContactDelivery)
 };

@@ -52,6 +52,7 @@ void makeStandalone(WorldState& w, Collider& collider, ColliderState& cs) {
   // A static object sleeps: Bullet then skips its bounds until it is moved by code.
   o.forceActivationState(cs.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   cs.pushed = {collider.transform().position(), collider.transform().rotation()};
+  cs.pushedChanges = collider.transform().changeCount();
   o.setWorldTransform(standaloneTransform(collider, cs.pushed, cs.key.scale));
   o.setInterpolationWorldTransform(o.getWorldTransform());
   w.world.addCollisionObject(&o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
@@ -206,7 +207,10 @@ void syncBeforeStep(PhysicsWorld& world) {
       continue;
     }
     if (!cs.object) continue;
-    const Pose now{c.transform().position(), c.transform().rotation()};
+    const Transform& t = c.transform();
+    if (t.changeCount() == cs.pushedChanges) continue;  // static scenery: nothing to read
+    cs.pushedChanges = t.changeCount();
+    const Pose now{t.position(), t.rotation()};
     if (now == cs.pushed) continue;
     cs.pushed = now;
     cs.object->setWorldTransform(standaloneTransform(c, now, cs.key.scale));
