@@ -161,6 +161,26 @@ TEST_F(TransformTest, ChildWorldPoseComposesWithItsParent) {
                    2e-3f));
 }
 
+TEST_F(TransformTest, CachedWorldPoseFollowsAncestorWritesAndNewParents) {
+  GameObject& grandchild = scene.createObject("Grandchild", &child);
+  const glm::vec3 before = grandchild.transform().position();  // cached now, down the whole chain
+  const std::uint32_t seen = grandchild.transform().changeCount();
+  EXPECT_EQ(grandchild.transform().position(), before);
+  EXPECT_EQ(grandchild.transform().changeCount(), seen) << "reads are not changes";
+
+  parent.transform().setLocalPosition({20, 0, 0});
+  EXPECT_GT(grandchild.transform().changeCount(), seen);
+  EXPECT_TRUE(near(grandchild.transform().position(), before + glm::vec3(10, 0, 0), 2e-3f));
+
+  const std::uint32_t moved = grandchild.transform().changeCount();
+  parent.transform().setLocalPosition({30, 0, 0});  // the chain is current again: this must reach it
+  EXPECT_GT(grandchild.transform().changeCount(), moved);
+
+  child.setParent(nullptr, false);  // keeps its local pose, loses the parent's
+  EXPECT_TRUE(near(child.transform().position(), {0, 0, 1}));
+  EXPECT_TRUE(near(grandchild.transform().lossyScale(), glm::vec3(3)));
+}
+
 TEST_F(TransformTest, WorldSettersRoundTripUnderAParent) {
   child.transform().setPosition({5, 6, 7});
   EXPECT_TRUE(near(child.transform().position(), {5, 6, 7}));
