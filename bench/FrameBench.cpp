@@ -1,0 +1,151 @@
+// The game's own work in one frame of location 1, everything but the GPU: Game::step (behaviours,
+// physics, sequences, the renderers' visibility tests) with the drone flying on throttle fed
+// through the input state, plus the renderer's per-frame walk over the meshes (bounds, view test,
+// the see-through list), which is the CPU part of drawing that does not need GL. Measured in
+// frames per second against the 60 fps budget (16.7 ms); the goal is 2 ms, 8.35 times the budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/propstorm/GameClasses.h"
+#include "bench/Comparison.h"
+#include "engine/app/Game.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "foundation/StoreKeys.h"
+
+namespace {
+
+constexpr double kBudgetFps = 60.0;
+constexpr double kGoalFrameSeconds = 0.002;
+constexpr float kAspect = 16.0f / 9.0f;
+
+std::filesystem::path contentRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "content"; }
+
+struct Location1 {
+  engine::Log log;
+  engine::BehaviourRegistry registry;
+  std::filesystem::path saveDir;
+  std::unique_ptr<engine::Game> game;
+  engine::GameObject* drone = nullptr;
+  engine::Camera* camera = nullptr;
+  int frame = 0;
+  std::size_t drawn = 0;
+
+  Location1() {
+    log.setEcho(false);
+    propstorm::registerGameClasses(registry);
+    std::string pattern = (std::filesystem::temp_directory_path() / "frame-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    saveDir = pattern;
+    engine::GameOptions options;
+    options.contentRoot = contentRoot();
+    options.saveDirectory = saveDir;
+    options.seed = 7;
+    game = std::make_unique<engine::Game>(registry, options, log);
+    engine::Store& store = game->store();
+    namespace k = foundation;
+    store.setInt(k::kCurrentFrameProgressPref, 2);
+    store.setInt(k::kCurrentMotorProgressPref, 1);
+    store.setInt(k::kCurrentBattaryProgressPref, 1);
+    store.setInt(k::kCurrentFpvProgressPref, 1);
+    store.setInt(k::kIsGameInputPref, 3);
+    store.setInt(k::kIsLeftHandedModePref, 1);
+    if (!game->loadScene(1)) std::abort();
+    engine::Scene& scene = game->scene();
+    drone = scene.find("Drone");
+    if (!drone) std::abort();
+    // The location has no camera of its own until the drone's cameras come; a chase camera
+    // stands in, so the visibility tests see what a player would.
+    camera = engine::Camera::main(scene);
+    if (!camera) camera = &scene.createObject("Bench_Camera").addComponent<engine::Camera>();
+    // Past the start-up hold, so the drone flies.
+    for (int i = 0; i < 240; ++i) step();
+  }
+  ~Location1() {
+    game.reset();
+    std::filesystem::remove_all(saveDir);
+  }
+
+  // A slow circle a few metres up: throttle, roll and a little yaw, changed every few seconds.
+  void step() {
+    const int phase = (frame / 180) % 4;
+    engine::InputState& input = game->input();
+    input.setAxis("Vertical key", phase == 0 ? 0.3f : 0.05f);
+    input.setAxis("Horizontal_key2", phase == 1 ? 0.4f : (phase == 3 ? -0.4f : 0.0f));
+    input.setAxis("Horizontal_key", phase == 2 ? 0.3f : 0.0f);
+    if (camera->gameObject().name() == "Bench_Camera") {
+      const engine::Transform& d = drone->transform();
+      camera->transform().setPosition(d.position() - d.forward() * 4.0f + glm::vec3(0.0f, 1.5f, 0.0f));
+      camera->transform().lookAt(d.position());
+    }
+    game->step();
+    ++frame;
+  }
+
+  // What Renderer::drawMeshes works out before its GL calls: each mesh's bounds against the
+  // view, and the see-through meshes sorted far to near.
+  void drawList() {
+    engine::Scene& scene = game->scene();
+    const auto planes = engine::frustumPlanes(camera->projectionMatrix(kAspect) * camera->viewMatrix());
+    const glm::vec3 eye = camera->transform().position();
+    std::vector<std::pair<float, const engine::MeshRenderer*>> seeThrough;
+    drawn = 0;
+    for (const engine::MeshRenderer* renderer : engine::renderWorld(scene).meshRenderers) {
+      if (!renderer->isActiveAndEnabled()) continue;
+      const auto mesh = renderer->mesh();
+      if (!mesh || mesh->indices.empty()) continue;
+      glm::vec3 min, max;
+      renderer->worldBounds(min, max);
+      if (!engine::boxInFrustum(planes, min, max)) continue;
+      if (renderer->color.a < 0.999f) seeThrough.push_back({glm::distance(eye, (min + max) * 0.5f), renderer});
+      else ++drawn;
+    }
+    std::sort(seeThrough.begin(), seeThrough.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    drawn += seeThrough.size();
+    benchmark::DoNotOptimize(seeThrough.data());
+  }
+};
+
+void frameCounters(benchmark::State& state, double frames) {
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["ms_per_frame"] = benchmark::Counter(frames / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void gameFrame(benchmark::State& state) {
+  Location1 location;
+  for (auto _ : state) {
+    location.step();
+    location.drawList();
+  }
+  frameCounters(state, double(state.iterations()));
+  state.counters["meshes_drawn"] = double(location.drawn);
+}
+
+void gameStepOnly(benchmark::State& state) {
+  Location1 location;
+  for (auto _ : state) location.step();
+  frameCounters(state, double(state.iterations()));
+}
+
+// The budget of a 60 fps frame as a figure to compare with, not a measurement.
+void budget(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(state.iterations());
+  state.counters["fps"] = kBudgetFps;
+}
+
+const bool registered = [] {
+  const double goal = 1.0 / (kGoalFrameSeconds * kBudgetFps);
+  bench::compareRate("location 1 frame (step + draw list) vs 60 fps", "fps", gameFrame, budget, goal);
+  bench::compareRate("location 1 Game::step alone vs 60 fps", "fps", gameStepOnly, budget, goal);
+  return true;
+}();
+
+}  // namespace

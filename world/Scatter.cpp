@@ -1,0 +1,170 @@
+#include "world/Scatter.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshFilter.h"
+#include "engine/render/Primitives.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "world/Landscape.h"
+
+namespace world {
+
+namespace {
+
+constexpr int kTreeSides = 7;
+constexpr int kRockSides = 8;
+constexpr int kTrunkSides = 6;
+constexpr float kSink = 0.15f;             // props sit a little into the ground, so slopes show no gap
+constexpr float kSmallestSolidRock = 0.9f;  // lower rocks are only drawn: a drone skims over them
+
+}  // namespace
+
+void Scatter::describe(engine::ClassBuilder<Scatter>& b) {
+  b.field("seed", &Scatter::seed)
+      .field("landscape", &Scatter::landscape)
+      .field("center", &Scatter::center)
+      .field("clearRadius", &Scatter::clearRadius)
+      .field("radius", &Scatter::radius)
+      .field("colliderRadius", &Scatter::colliderRadius)
+      .field("treeCount", &Scatter::treeCount)
+      .field("rockCount", &Scatter::rockCount)
+      .field("bushCount", &Scatter::bushCount)
+      .field("treeHeight", &Scatter::treeHeight)
+      .field("maxSlope", &Scatter::maxSlope)
+      .field("dryHeight", &Scatter::dryHeight)
+      .field("chunkSize", &Scatter::chunkSize)
+      .field("keepOut", &Scatter::keepOut)
+      .field("treeColor", &Scatter::treeColor)
+      .field("rockColor", &Scatter::rockColor)
+      .field("bushColor", &Scatter::bushColor);
+}
+
+ScatterRules Scatter::rules() const {
+  ScatterRules r;
+  r.seed = static_cast<std::uint32_t>(seed);
+  r.center = center;
+  r.clearRadius = clearRadius;
+  r.radius = radius;
+  r.treeCount = treeCount;
+  r.rockCount = rockCount;
+  r.bushCount = bushCount;
+  r.treeHeight = treeHeight;
+  r.maxSlope = maxSlope;
+  r.dryHeight = dryHeight;
+  r.keepOut = keepOut;
+  return r;
+}
+
+void Scatter::onAwake() {
+  if (m_built) return;
+  m_built = true;
+  engine::GameObject* ground = landscape.get();
+  Landscape* land = ground ? ground->getComponent<Landscape>() : nullptr;
+  if (!land) {
+    scene().log().warning("Scatter on " + gameObject().name() + ": no Landscape to stand on, nothing scattered");
+    return;
+  }
+  m_placements = planScatter(rules(), [land](float x, float z, float& height, glm::vec3& normal) {
+    height = land->groundHeight(x, z);
+    normal = land->groundNormal(x, z);
+  });
+  buildLook();
+  buildColliders();
+}
+
+void Scatter::buildLook() {
+  // One mesh per square of the ground: few draws, and whole squares fall out of view together.
+  const float cell = chunkSize > 1.0f ? chunkSize : 1.0f;
+  std::map<std::pair<int, int>, engine::Mesh> chunks;
+  for (const PropPlacement& prop : m_placements) {
+    const int cx = int(std::floor((prop.position.x - center.x) / cell));
+    const int cz = int(std::floor((prop.position.z - center.y) / cell));
+    engine::Mesh shape;
+    switch (prop.kind) {
+      case PropKind::Tree: shape = engine::treeMesh(prop.size, kTreeSides, treeColor, prop.seed); break;
+      case PropKind::Rock: shape = engine::rockMesh(prop.size, kRockSides, rockColor, prop.seed); break;
+      case PropKind::Bush: shape = engine::rockMesh(prop.size, kRockSides, bushColor, prop.seed); break;
+    }
+    const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1.0f), prop.position - glm::vec3(0.0f, kSink, 0.0f)),
+                                        glm::radians(prop.yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+    engine::appendMesh(chunks[{cx, cz}], shape, place);
+  }
+  for (auto& [key, mesh] : chunks) {
+    engine::GameObject& chunk =
+        scene().createObject("Scenery_" + std::to_string(key.first) + "_" + std::to_string(key.second), &gameObject());
+    const glm::vec3 origin(center.x + (float(key.first) + 0.5f) * cell, 0.0f, center.y + (float(key.second) + 0.5f) * cell);
+    chunk.transform().setPosition(origin);
+    // The props were placed in world space; bring them into the chunk's own space.
+    const glm::mat4 toLocal = glm::inverse(chunk.transform().localToWorldMatrix());
+    engine::Mesh local;
+    engine::appendMesh(local, mesh, toLocal);
+    auto& filter = chunk.addComponent<engine::PrimitiveMeshFilter>();
+    filter.mesh = std::make_shared<const engine::Mesh>(std::move(local));
+    chunk.addComponent<engine::MeshRenderer>();
+  }
+}
+
+void Scatter::buildColliders() {
+  engine::Scene& s = scene();
+  // Every static collider costs a little in every physics step, so the solid parts (trunks and
+  // rocks) are two triangle meshes for the whole scatter; only foliage, which must report
+  // overlaps from inside, is one trigger per prop. The objects are roots: a root's world pose
+  // needs no walk up the hierarchy.
+  engine::Mesh trunks, rocks;
+  for (const PropPlacement& prop : m_placements) {
+    if (glm::distance(glm::vec2(prop.position.x, prop.position.z), center) > colliderRadius) continue;
+    const glm::vec3 size = prop.size;
+    const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1.0f), prop.position), glm::radians(prop.yaw),
+                                        glm::vec3(0.0f, 1.0f, 0.0f));
+    switch (prop.kind) {
+      case PropKind::Tree: {
+        const float radius = std::max(0.06f * size.x, 0.15f), height = 0.34f * size.y;
+        engine::appendMesh(trunks, engine::cylinderMesh({2.0f * radius, height, 2.0f * radius}, kTrunkSides, glm::vec4(1.0f)),
+                           glm::translate(place, {0.0f, 0.5f * height - kSink, 0.0f}));
+        engine::GameObject& crown = s.createObject("Leaves", nullptr);
+        crown.setTag("leaves");
+        crown.transform().setPosition(prop.position);
+        auto& leaves = crown.addComponent<engine::CapsuleCollider>();
+        leaves.isTrigger = true;
+        leaves.radius = 0.32f * size.x;
+        leaves.height = 0.70f * size.y;
+        leaves.center = {0.0f, 0.62f * size.y, 0.0f};
+        break;
+      }
+      case PropKind::Rock:
+        if (size.y >= kSmallestSolidRock)
+          engine::appendMesh(rocks, engine::boxMesh(0.8f * size, glm::vec4(1.0f)),
+                             glm::translate(place, {0.0f, 0.4f * size.y - kSink, 0.0f}));
+        break;
+      case PropKind::Bush: {
+        engine::GameObject& bush = s.createObject("Bush", nullptr);
+        bush.setTag("leaves");
+        bush.transform().setPosition(prop.position);
+        auto& box = bush.addComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = 0.9f * size;
+        box.center = {0.0f, 0.5f * size.y, 0.0f};
+        break;
+      }
+    }
+  }
+  // Named so the drone's propeller sound knows trunks for trees.
+  for (auto& [name, mesh] : {std::pair<const char*, engine::Mesh&>{"Tree_Derevo", trunks}, {"Rock", rocks}}) {
+    if (mesh.indices.empty()) continue;
+    engine::GameObject& solid = s.createObject(name, nullptr);
+    solid.addComponent<engine::MeshCollider>().mesh = std::make_shared<const engine::Mesh>(std::move(mesh));
+  }
+}
+
+}  // namespace world
