@@ -8,13 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <numbers>
 #include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioHighPassFilter.h"
@@ -25,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/engine/audio/WaveAnalysis.h"
 #include "tests/engine/audio/WaveFile.h"
 
 namespace {
@@ -53,10 +49,7 @@ void hold(double seconds) { std::this_thread::sleep_for(std::chrono::duration<do
 // Runs in a child process: OpenAL Soft reads its configuration once per process, so the wave
 // backend and its file must be set before anything in this process touches OpenAL.
 int record(const std::filesystem::path& config, const std::filesystem::path& wav) {
-  std::ofstream(config) << "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\nfrequency = " << kRate
-                        << "\n[wave]\nfile = " << wav.string() << "\n";
-  setenv("ALSOFT_CONF", config.c_str(), 1);
-  setenv("ALSOFT_DRIVERS", "wave", 1);
+  useWaveBackend(config.c_str(), wav.c_str(), kRate);
   engine::Log log;
   std::unique_ptr<engine::OpenALAudioDevice> device = engine::OpenALAudioDevice::open(log);
   if (!device) return kNoDevice;
@@ -108,70 +101,6 @@ int record(const std::filesystem::path& config, const std::filesystem::path& wav
   return 0;
 }
 
-float rms(const float* begin, std::size_t count) {
-  double sum = 0.0;
-  for (std::size_t i = 0; i < count; ++i) sum += static_cast<double>(begin[i]) * begin[i];
-  return count ? static_cast<float>(std::sqrt(sum / static_cast<double>(count))) : 0.0f;
-}
-float rms(const std::vector<float>& s) { return rms(s.data(), s.size()); }
-
-// Amplitude of the sinusoid at `hz` in a Hann-windowed buffer (a single-bin Goertzel).
-float amplitudeAt(const std::vector<float>& s, float hz) {
-  const double w = 2.0 * std::numbers::pi * hz / kRate;
-  const double coeff = 2.0 * std::cos(w);
-  double s1 = 0.0, s2 = 0.0, windowSum = 0.0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / (s.size() - 1));
-    windowSum += hann;
-    const double s0 = s[i] * hann + coeff * s1 - s2;
-    s2 = s1;
-    s1 = s0;
-  }
-  const double power = s1 * s1 + s2 * s2 - coeff * s1 * s2;
-  return static_cast<float>(2.0 * std::sqrt(std::max(power, 0.0)) / windowSum);
-}
-
-// The frequency within ±15 % of `hz` where the buffer is loudest, in steps of 0.1 %.
-float loudestNear(const std::vector<float>& s, float hz) {
-  float best = hz, bestAmplitude = -1.0f;
-  for (float f = hz * 0.85f; f <= hz * 1.15f; f += hz * 0.001f)
-    if (const float a = amplitudeAt(s, f); a > bestAmplitude) {
-      bestAmplitude = a;
-      best = f;
-    }
-  return best;
-}
-
-// The sounding stretches of the recording (10 ms blocks above a silence threshold, at least
-// 0.1 s long), each trimmed by 40 ms at both ends where gain changes are still settling.
-std::vector<std::vector<float>> soundingSegments(const std::vector<float>& s) {
-  constexpr std::size_t kBlock = kRate / 100, kTrim = 4, kShortest = 10;
-  std::vector<bool> loud;
-  for (std::size_t at = 0; at + kBlock <= s.size(); at += kBlock) loud.push_back(rms(s.data() + at, kBlock) > 1e-3f);
-  loud.push_back(false);
-  std::vector<std::vector<float>> segments;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < loud.size(); ++i) {
-    if (loud[i] && (i == 0 || !loud[i - 1])) start = i;
-    if (!loud[i] && i > 0 && loud[i - 1] && i - start >= kShortest)
-      segments.emplace_back(s.begin() + static_cast<long>((start + kTrim) * kBlock),
-                            s.begin() + static_cast<long>((i - kTrim) * kBlock));
-  }
-  return segments;
-}
-
-// The exit code of `run` in a child process (OpenAL Soft reads its configuration once per
-// process), or -1 when the child did not exit normally.
-template <class F>
-int inChildProcess(F run) {
-  const pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) _exit(run());
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(OpenALDevice, WithoutAnOutputTheGameRunsSilentAfterOneLogLine) {
   const int result = inChildProcess([] {
     setenv("ALSOFT_CONF", "/dev/null", 1);
@@ -202,11 +131,11 @@ TEST(WaveRecording, EngineMixComesOutWithItsVolumesAndPitchesAndTheFilterCutsLow
   std::filesystem::remove_all(dir);
   ASSERT_FALSE(recording.samples.empty()) << error;
   ASSERT_EQ(recording.sampleRate, kRate);
-  const std::vector<std::vector<float>> segments = soundingSegments(recording.samples);
+  const std::vector<std::vector<float>> segments = soundingSegments(recording.samples, kRate);
   ASSERT_EQ(segments.size(), 5u);
 
   // Throttle 0 has the low channel alone at volume 1: the reference for the other levels.
-  const float reference = amplitudeAt(segments[0], kBaseHz[0] * kBasePitch);
+  const float reference = amplitudeAt(segments[0], kBaseHz[0] * kBasePitch, kRate);
   ASSERT_GT(reference, 0.05f);
   for (int s = 0; s < 3; ++s) {
     const float t = kThrottles[s];
@@ -217,9 +146,9 @@ TEST(WaveRecording, EngineMixComesOutWithItsVolumesAndPitchesAndTheFilterCutsLow
       const float volume = std::clamp(mix.volume, 0.0f, 1.0f);
       const float hz = kBaseHz[c] * mix.pitch;
       expectedPower += volume * volume;
-      EXPECT_NEAR(amplitudeAt(segments[s], hz) / reference, volume, 0.05f);
+      EXPECT_NEAR(amplitudeAt(segments[s], hz, kRate) / reference, volume, 0.05f);
       if (volume > 0.0f) {
-        EXPECT_NEAR(loudestNear(segments[s], hz) / hz, 1.0f, 0.01f);
+        EXPECT_NEAR(loudestNear(segments[s], hz, kRate) / hz, 1.0f, 0.01f);
       }
     }
     SCOPED_TRACE(testing::Message() << "throttle " << t);

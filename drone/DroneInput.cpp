@@ -1,0 +1,201 @@
+#include <cstdio>
+#include <string>
+
+#include "drone/DroneParts.h"
+#include "drone/Drone_controleNew.h"
+#include "drone/StickLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/store/Store.h"
+#include "foundation/StoreKeys.h"
+
+namespace drone {
+
+namespace {
+
+/// A mapped control of the mapping screen: its name, store keys and fields.
+struct MappedControl {
+  const char* name;
+  std::string_view key;
+  std::string_view invertKey;  // empty for buttons
+  std::string Drone_controleNew::*mapped;
+  std::string Drone_controleNew::*text;
+  bool Drone_controleNew::*invert;  // nullptr for buttons
+};
+
+using D = Drone_controleNew;
+const MappedControl kAxisControls[] = {
+    {"Throttle", foundation::kMappedThrottlePref, foundation::kMappedThrottleInvertPref, &D::inputMapped_Throttle,
+     &D::inputThrottle, &D::InvertInputThrottle},
+    {"Yaw", foundation::kMappedYawPref, foundation::kMappedYawInvertPref, &D::inputMapped_Yaw, &D::inputYaw,
+     &D::InvertInputYaw},
+    {"Pitch", foundation::kMappedPitchPref, foundation::kMappedPitchInvertPref, &D::inputMapped_Pitch, &D::inputPitch,
+     &D::InvertInputPitch},
+    {"Roll", foundation::kMappedRollPref, foundation::kMappedRollInvertPref, &D::inputMapped_Roll, &D::inputRoll,
+     &D::InvertInputRoll},
+};
+const MappedControl kButtonControls[] = {
+    {"Camera", foundation::kMappedCameraPref, {}, &D::inputMapped_Camera, &D::inputCamera, nullptr},
+    {"Pause", foundation::kMappedPausePref, {}, &D::inputMapped_Pause, &D::inputPause, nullptr},
+};
+
+template <std::size_t N>
+const MappedControl* findControl(const MappedControl (&controls)[N], std::string_view name) {
+  for (const MappedControl& c : controls)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+void Drone_controleNew::readControls() {
+  if (ifGameInput == kGamepadDefault || ifGameInput == kCustomMapped) gamepadButtons();
+  const engine::InputState* in = input();
+  const auto sources = axisSources(ifGameInput, LeftHandedMode, ifXinput, customMapping());
+  if (!in || !sources) return;
+  float* axes[4] = {&Pitch_Axis_X, &Yaw_Axis_Y, &Tilt_Axis_X, &Tilt_Axis_Y};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const float value = in->axis((*sources)[i].name);
+    *axes[i] = (*sources)[i].negate ? -value : value;
+  }
+}
+
+CustomMapping Drone_controleNew::customMapping() const {
+  return {{inputMapped_Yaw, inputMapped_Throttle, inputMapped_Roll, inputMapped_Pitch},
+          {InvertInputYaw, InvertInputThrottle, InvertInputRoll, InvertInputPitch}};
+}
+
+void Drone_controleNew::gamepadButtons() {
+  myTime += scene().clock().deltaTime();
+  const engine::InputState* in = input();
+  if (!in) return;
+  const bool custom = ifGameInput == kCustomMapped;
+  // One timer serves both buttons, so any action holds both off for fireDelta.
+  auto tryAction = [&](const std::string& button, auto action) {
+    if (!in->button(button) || !(myTime > nextFire) || ifViewAnithingUI) return;
+    nextFire = myTime + fireDelta;
+    action();
+    nextFire -= myTime;
+    myTime = 0.0f;
+  };
+  tryAction(custom ? inputMapped_Camera : std::string("CamChange"), [this] { CameraSelect(false); });
+  tryAction(custom ? inputMapped_Pause : std::string("Pause"), [this] { ViewPauseMenu(); });
+}
+
+void Drone_controleNew::GetInput() {
+  mySliderInput = static_cast<float>(storedInt(foundation::kIsGameInputPref));
+  ChangeInput();
+}
+
+void Drone_controleNew::ChangeInput() {
+  static const char* const kCaptions[] = {"Input - Touch Screen", "Input - Gamepad Default", "Input - Custom Mapped",
+                                          "Input - Keyboard"};
+  const int mode = static_cast<int>(mySliderInput);
+  if (mode < 0 || mode > 3 || static_cast<float>(mode) != mySliderInput) return;
+  ifGameInput = mode;
+  inputText = kCaptions[mode];
+  ChangeActiveJoysticks(mode == kTouchInput);
+}
+
+void Drone_controleNew::GetDirect() {
+  mySliderDirect = static_cast<float>(storedInt(foundation::kIsXInputModePref));
+  ChangeDirect();
+}
+
+void Drone_controleNew::ChangeDirect() { applySwitch(mySliderDirect, false, "Xbox Input", "Direct Input", ifXinput, DirectText); }
+
+void Drone_controleNew::GetLefthend() {
+  mySliderLefthand = static_cast<float>(storedInt(foundation::kIsLeftHandedModePref));
+  ChangeLefthend();
+}
+
+void Drone_controleNew::ChangeLefthend() {
+  applySwitch(mySliderLefthand, true, "Mode 2", "Mode 1", LeftHandedMode, lefthandText);
+}
+
+void Drone_controleNew::GetMapping() {
+  for (const MappedControl& c : kAxisControls) {
+    this->*c.mapped = storedString(c.key);
+    this->*c.invert = storedInt(c.invertKey) == 1;
+  }
+  for (const MappedControl& c : kButtonControls) this->*c.mapped = storedString(c.key);
+}
+
+void Drone_controleNew::ViewCalibrate() {
+  joysticks.clear();
+  if (const engine::InputState* in = input())
+    for (const std::string& name : in->controllerNames()) joysticks += name;
+  inputAlertInput.clear();
+  for (const MappedControl& c : kAxisControls) this->*c.text = this->*c.mapped;
+  for (const MappedControl& c : kButtonControls) this->*c.text = this->*c.mapped;
+}
+
+void Drone_controleNew::ChangeListenAxis(std::string control) {
+  ifListen = true;
+  currentAxis = control;
+  const bool button = findControl(kButtonControls, control) != nullptr;
+  inputAlertInput = "Pls input " + control + (button ? " Button" : " Axis");
+}
+
+void Drone_controleNew::SetInvertAxis(std::string control) {
+  if (const MappedControl* c = findControl(kAxisControls, control))
+    if (engine::Store* s = store()) s->setInt(c->invertKey, this->*c->invert ? 1 : 0);
+}
+
+void Drone_controleNew::ListenInput() {
+  const engine::InputState* in = input();
+  if (!in) return;
+  // Every axis past ±0.9 is saved in turn, so with two at once the higher-numbered one stays.
+  std::string axes = "Axises \n";
+  for (int n = 1; n <= 20; ++n) {
+    const std::string name = "Axis " + std::to_string(n);
+    const float value = in->axis(name);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", static_cast<double>(value));
+    axes += name + ":" + shown + "\n";
+    if (value > 0.9f || value < -0.9f) SaveAxis(name);
+  }
+  inputTextAxis = axes;
+  std::string buttons = "Buttons \n";
+  for (int n = 1; n <= 12; ++n) {
+    const std::string name = "Button " + std::to_string(n);
+    const bool held = in->button(name);
+    buttons += "Btn " + std::to_string(n) + ":" + (held ? "True" : "False") + "\n";
+    if (held) SaveButtons(name);
+  }
+  buttonText = buttons;
+}
+
+void Drone_controleNew::SaveAxis(std::string axisName) {
+  const MappedControl* c = findControl(kAxisControls, currentAxis);
+  finishListening(c ? &(this->*c->mapped) : nullptr, c ? &(this->*c->text) : nullptr, c ? c->key : "", axisName);
+}
+
+void Drone_controleNew::SaveButtons(std::string buttonName) {
+  const MappedControl* c = findControl(kButtonControls, currentAxis);
+  finishListening(c ? &(this->*c->mapped) : nullptr, c ? &(this->*c->text) : nullptr, c ? c->key : "", buttonName);
+}
+
+void Drone_controleNew::finishListening(std::string* mapped, std::string* text, std::string_view key,
+                                        const std::string& name) {
+  if (mapped) {
+    *text = name;
+    *mapped = name;
+    if (engine::Store* s = store()) s->setString(key, name);
+    PlaySound("BtnDeselect");
+  } else {
+    PlaySound("Slider");  // detected, but not what the screen asked for
+  }
+  ifListen = false;
+  inputAlertInput.clear();
+}
+
+void Drone_controleNew::ChangeActiveJoysticks(bool shown) {
+  show(JoystickLeft, shown);
+  show(JoystickRight, shown);
+  show(JoystickLeftBeckgr, shown);
+  show(JoystickRightBeckgr, shown);
+}
+
+}  // namespace drone

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ObjectHandle.h"
+#include "engine/scene/BehaviourRegistry.h"
+
+namespace drone {
+
+/// A simple keyboard-flown drone: a fixed 9.8 N lift, self-levelling by fixed torques, and
+/// w/s (up, down), a/d (yaw) and the arrow keys (tilt and push). No battery, no input modes.
+class Drone_controle : public engine::Behaviour {
+public:
+  static void describe(engine::ClassBuilder<Drone_controle>& c);
+
+  float pPowerPoderSpeed = 0.25f;  ///< lift added while tilting, newtons
+  float pRotateLopast = 20.0f;     ///< propeller spin, degrees per step
+  float pPowerAngel = 0.05f;       ///< tilt torque
+  float pPowerSpeed = 1.0f;        ///< climb and push force, newtons
+  float pPowerStabil = 0.05f;      ///< self-levelling torque
+  float pPowerRotate = 0.25f;      ///< yaw torque
+  engine::ObjectHandle pCamFrnt;   ///< front camera, on while the drone touches something
+  engine::ObjectHandle prop_FL, prop_FR, prop_RL, prop_RR;
+
+protected:
+  void onStart() override;
+  void onPhysicsStep() override;
+  void onCollisionStay(const engine::Collision& collision) override;
+
+private:
+  void setSoundPitch(float pitch);
+};
+
+}  // namespace drone

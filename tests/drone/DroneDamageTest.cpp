@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Euler.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "foundation/SceneMessages.h"
+#include "foundation/StoreKeys.h"
+#include "tests/drone/DroneFixture.h"
+
+namespace {
+
+using drone_test::DroneScene;
+
+nlohmann::json staticBox(const std::string& name, const std::string& tag, glm::vec3 p, glm::vec3 size) {
+  return {{"name", name},
+          {"tag", tag},
+          {"transform", {{"position", {p.x, p.y, p.z}}}},
+          {"components", {{{"class", "BoxCollider"}, {"settings", {{"size", {size.x, size.y, size.z}}}}}}}};
+}
+
+struct WallCase {
+  float speed;
+  bool expert;
+  float damage;
+  bool crash;
+};
+
+TEST(DroneDamage, WallHitsByImpactSpeedInBothModes) {
+  const WallCase cases[] = {
+      {7.0f, false, 0.0f, false},  {10.0f, false, 4.0f, false}, {20.0f, false, 20.0f, false},
+      {7.0f, true, 0.0f, false},   {10.0f, true, 4.0f, false},  {20.0f, true, 0.0f, true},
+  };
+  for (const auto& c : cases) {
+    DroneScene s;
+    drone_test::startBareDrone(s, nlohmann::json::array({staticBox("Wall", "Untagged", {0, 5, 20}, {20, 10, 1})}));
+    auto& d = s.drone();
+    d.ExpertMode = c.expert;
+    // Far enough for a speed sample before the touch.
+    s.coast({0.0f, 5.0f, 19.5f - 0.16f - c.speed * 0.25f}, {0.0f, 0.0f, c.speed});
+    const float before = d.hitPoints;
+    s.run(0.4);
+    SCOPED_TRACE(testing::Message() << c.speed << " m/s, expert " << c.expert);
+    const float drained = 0.4f / DroneScene::kStep * d.pSpeedRazryadBattary;
+    if (c.crash) {
+      EXPECT_TRUE(d.pDead);
+    } else {
+      EXPECT_FALSE(d.pDead);
+      EXPECT_NEAR(before - d.hitPoints, c.damage + drained, 0.05f);
+    }
+  }
+}
+
+TEST(DroneDamage, APartBreakingOffInsideTheDroneIsNoImpact) {
+  DroneScene s;
+  drone_test::startBareDrone(s);
+  auto& d = s.drone();
+  s.coast({0.0f, 5.0f, 0.0f}, {0.0f, 0.0f, 10.0f});
+  s.run(0.2);  // sampled: a touch now would cost 4 %
+  const float before = d.hitPoints;
+  foundation::send(*s.scene->find("Drone"), "BrokeParts", std::string_view("Part"));
+  s.steps(5);
+  EXPECT_EQ(s.scene->findAllNamed("Part").front()->parent(), nullptr);
+  EXPECT_NEAR(before - d.hitPoints, 5 * d.pSpeedRazryadBattary, 1e-4f);
+}
+
+TEST(DroneDamage, WaterTakesTheChargeCrashesAndLetsTheDroneSinkForTwoSeconds) {
+  DroneScene s;
+  drone_test::startBareDrone(s, nlohmann::json::array({staticBox("Water", "waters", {0, 1, 5}, {10, 0.2, 10})}));
+  auto& d = s.drone();
+  s.coast({0.0f, 1.5f, 5.0f}, {0.0f, -2.0f, 0.0f});
+  s.run(0.3);
+  EXPECT_TRUE(d.pDead);
+  EXPECT_LT(d.hitPoints, 0.0f);
+  engine::Collider* water = s.scene->find("Water")->getComponent<engine::Collider>();
+  EXPECT_TRUE(water->isTrigger);
+  s.run(2.0);
+  EXPECT_FALSE(water->isTrigger);
+}
+
+TEST(DroneDamage, LandingOnTheSideCrashes) {
+  const struct {
+    glm::vec3 euler;
+    bool crash;
+  } cases[] = {{{85, 0, 0}, true}, {{0, 0, 285}, true}, {{75, 0, 0}, false}, {{0, 0, 0}, false}};
+  for (const auto& c : cases) {
+    DroneScene s;
+    drone_test::startBareDrone(s);
+    s.drone().MaxAngel = 0;
+    s.scene->find("Drone")->transform().setPosition({0.0f, 0.16f, 0.0f});
+    s.scene->find("Drone")->transform().setRotation(engine::eulerToQuat(c.euler));
+    s.body().setVelocity(glm::vec3(0.0f));
+    s.body().setAngularVelocity(glm::vec3(0.0f));
+    s.steps(3);
+    EXPECT_EQ(s.drone().pDead, c.crash) << c.euler.x << " " << c.euler.z;
+  }
+}
+
+struct HitCase {
+  float damage;
+  bool timerSet;
+};
+
+TEST(DroneDamage, HitEffectsAreRateLimitedAndIgnoredBelowZero) {
+  const HitCase cases[] = {{3.0f, true}, {1.0f, true}, {2.0f, false}, {0.5f, false}};
+  for (const auto& c : cases) {
+    DroneScene s;
+    drone_test::startBareDrone(s);
+    auto& d = s.drone();
+    const float before = d.hitPoints;
+    d.ApplyDamage(c.damage);
+    EXPECT_FLOAT_EQ(d.hitPoints, before - c.damage);
+    EXPECT_EQ(d.gotHitTimer > 0.0f, c.timerSet) << c.damage;
+  }
+  DroneScene s;
+  drone_test::startBareDrone(s);
+  s.drone().hitPoints = -0.5f;
+  s.drone().ApplyDamage(10.0f);
+  EXPECT_FLOAT_EQ(s.drone().hitPoints, -0.5f);
+}
+
+TEST(DroneDamage, EmptyBatteryCrashesAndAFurtherCrashDoesNothing) {
+  DroneScene s;
+  drone_test::startBareDrone(s);
+  auto& d = s.drone();
+  d.hitPoints = 0.001f;
+  s.steps(1);
+  EXPECT_TRUE(d.pDead);
+  EXPECT_FALSE(d.pActive);
+  EXPECT_FLOAT_EQ(s.scene->clock().timeScale(), 0.3f);
+  d.pTempBonusCount = 5;
+  foundation::send(*s.scene->find("Drone"), "Detonate");
+  EXPECT_EQ(d.pTempBonusCount, 5);
+}
+
+// The full drone, flying, and a post that only its front-left propeller volume reaches.
+class PropellerStrike : public testing::Test {
+protected:
+  void start(bool expert) {
+    drone_test::presetFlightKeys(*s.store);
+    s.store->setInt(foundation::kIsExpertModePref, expert ? 1 : 0);
+    s.load(nlohmann::json{
+        {"objects",
+         {staticBox("Ground", "Untagged", {0, -0.5, 0}, {100, 1, 100}),
+          {{"name", "Check_Finish_all"}, {"children", {{{"name", "Start_1"}, {"transform", {{"position", {0, 0.5, 0}}}}}}}},
+          {{"prefab", "prefabs/drone.json"}}}}});
+    s.drone().pMyScore = 100;
+    s.run(3.1);
+    const glm::vec3 fl = s.scene->findAllNamed("PROP_FL").front()->transform().position();
+    s.load(nlohmann::json{{"objects", {staticBox("Post", "Untagged", fl + glm::vec3(-0.1f, 0, 0.1f), {0.1f, 3.0f, 0.1f})}}});
+  }
+  DroneScene s;
+};
+
+TEST_F(PropellerStrike, NoviceLosesFivePercentOnceAndTheBladeFliesOffAndIsCharged) {
+  start(false);
+  auto& d = s.drone();
+  const float before = d.hitPoints;
+  engine::GameObject* blade = s.scene->findAllNamed("propeller_4_400_1").front();
+  engine::GameObject* set = s.scene->findAllNamed("Motors_4_400").front();
+  s.steps(3);
+  EXPECT_NEAR(before - d.hitPoints, 5.0f + 3 * d.pSpeedRazryadBattary, 1e-3f);
+  EXPECT_FALSE(d.pDead);
+  EXPECT_EQ(blade->parent(), nullptr);
+  EXPECT_NE(d.arrScore.back(), -1);
+  s.run(3.0);
+  EXPECT_EQ(blade->parent(), set);
+  EXPECT_EQ(d.pScoreName, "Buy Blade");
+  EXPECT_EQ(d.arrScore.back(), -1);
+}
+
+TEST_F(PropellerStrike, ExpertCrashes) {
+  start(true);
+  s.steps(3);
+  EXPECT_TRUE(s.drone().pDead);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "tests/drone/DroneFixture.h"
+
+#include "drone/Classes.h"
+#include "engine/audio/AudioClasses.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputClasses.h"
+#include "engine/physics/PhysicsClasses.h"
+#include "engine/render/RenderClasses.h"
+#include "foundation/StoreKeys.h"
+#include "world/Classes.h"
+
+namespace drone_test {
+
+const engine::BehaviourRegistry& registry() {
+  static const engine::BehaviourRegistry r = [] {
+    engine::BehaviourRegistry made;
+    engine::registerPhysicsClasses(made);
+    engine::registerAudioClasses(made);
+    engine::registerInputClasses(made);
+    engine::registerRenderClasses(made);
+    drone::registerClasses(made);
+    world::registerClasses(made);
+    return made;
+  }();
+  return r;
+}
+
+DroneScene::DroneScene(std::uint64_t seed)
+    : files(registry(), PROPSTORM_CONTENT_DIR, log), scene(std::make_unique<engine::Scene>(log, seed)) {
+  log.setEcho(false);
+  store = engine::Store::open(dir / "save.sqlite3", log);
+  scene->setCatalog(&registry());
+  scene->provide<engine::Store>(store.get());
+  scene->provide<engine::InputState>(&input);
+  scene->clock().setFixedStep(kStep);
+}
+
+DroneScene::~DroneScene() { scene.reset(); }
+
+void DroneScene::loadFile(const std::string& file) { ASSERT_TRUE(files.load(*scene, file)) << testing::PrintToString(log.errors()); }
+
+void DroneScene::load(const nlohmann::json& document) {
+  ASSERT_TRUE(files.load(*scene, document, "fixture")) << testing::PrintToString(log.errors());
+}
+
+void DroneScene::steps(int count) {
+  for (int i = 0; i < count; ++i) {
+    input.update(kStep);
+    scene->step(kStep);
+    input.endFrame();
+  }
+}
+
+void DroneScene::run(double seconds) {
+  const double end = scene->clock().time() + seconds - 1e-6;
+  while (scene->clock().time() < end) steps(1);
+}
+
+drone::Drone_controleNew& DroneScene::drone() {
+  engine::GameObject* o = scene->find("Drone");
+  EXPECT_NE(o, nullptr);
+  return *o->getComponent<drone::Drone_controleNew>();
+}
+
+engine::Rigidbody& DroneScene::body() { return *scene->find("Drone")->getComponent<engine::Rigidbody>(); }
+
+void DroneScene::coast(glm::vec3 position, glm::vec3 velocity) {
+  drone().ChangeActive(false);
+  body().setUseGravity(false);
+  body().setDrag(0.0f);
+  body().setAngularVelocity(glm::vec3(0.0f));
+  scene->find("Drone")->transform().setPosition(position);
+  scene->find("Drone")->transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  body().setVelocity(velocity);
+}
+
+void presetFlightKeys(engine::Store& store) {
+  namespace k = foundation;
+  store.setInt(k::kCurrentFrameProgressPref, 2);
+  store.setInt(k::kCurrentMotorProgressPref, 1);
+  store.setInt(k::kCurrentBattaryProgressPref, 1);
+  store.setInt(k::kCurrentFpvProgressPref, 1);
+  store.setInt(k::kCurrentSelectLevel, 1);
+  store.setInt(k::kIsGameInputPref, 3);
+  store.setInt(k::kIsLeftHandedModePref, 1);
+  store.setInt(k::kMaxAnglePref, 31);
+  store.setInt(k::kMaxAnglePrefRoll, 36);
+  store.setFloat(k::kMaxSpeedYavPref, 30.0f);
+}
+
+void startBareDrone(DroneScene& s, const nlohmann::json& extraObjects) {
+  presetFlightKeys(*s.store);
+  nlohmann::json objects = nlohmann::json::array({
+      {{"name", "Ground"}, {"transform", {{"position", {0, -0.5, 0}}}},
+       {"components", {{{"class", "BoxCollider"}, {"settings", {{"size", {400, 1, 400}}}}}}}},
+      {{"name", "Check_Finish_all"}, {"children", {{{"name", "Start_1"}, {"transform", {{"position", {0, 2, 0}}}}}}}},
+      {{"prefab", "../tests/drone/fixtures/bare_drone.json"}},
+  });
+  for (const auto& o : extraObjects) objects.push_back(o);
+  s.load(nlohmann::json{{"objects", objects}});
+  s.drone().pMyScore = 100;
+  s.run(3.02);
+}
+
+}  // namespace drone_test
