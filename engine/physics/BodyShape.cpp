@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -52,6 +53,26 @@ Pose objectPoseOf(const BodyState& s) {
   return {toGlm(t.getOrigin()), toGlm(t.getRotation())};
 }
 
+namespace {
+
+// A small body that moves more than its own size in one step (a crashing drone) would pass
+// through thin ground such as a terrain: Bullet then sweeps a sphere that fits inside the shape
+// along the step's motion and stops it at the first solid surface.
+void setSweptMotion(btRigidBody& b, const btCollisionShape* shape) {
+  if (!shape) {
+    b.setCcdMotionThreshold(0.0f);
+    return;
+  }
+  btVector3 low, high;
+  shape->getAabb(btTransform::getIdentity(), low, high);
+  const btVector3 half = (high - low) * 0.5f;
+  const float smallest = std::max(std::min({half.x(), half.y(), half.z()}), 0.01f);
+  b.setCcdMotionThreshold(smallest);
+  b.setCcdSweptSphereRadius(smallest * 0.8f);
+}
+
+}  // namespace
+
 void rebuildBodyShape(PhysicsWorld& world, Rigidbody& body) {
   WorldState& w = world.state();
   BodyState& s = *PhysicsAccess::state(body);
@@ -104,6 +125,7 @@ void rebuildBodyShape(PhysicsWorld& world, Rigidbody& body) {
   for (const Part& p : parts) s.parts.push_back(p.collider);
 
   b.setCollisionShape(s.shape ? s.shape.get() : &s.emptyShape);
+  setSweptMotion(b, s.shape.get());
   const btTransform t = toBt(pose.position, pose.rotation) * s.centerOfMass;
   b.setWorldTransform(t);
   b.setInterpolationWorldTransform(t);

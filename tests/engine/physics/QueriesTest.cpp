@@ -139,3 +139,21 @@ TEST_F(PhysicsTest, MeshAndTerrainCollidersCatchBodies) {
 }
 
 }  // namespace
+
+// A thin body falling fast moves several times its own height in one step; it must still stop on
+// the zero-thickness surface of a terrain instead of tunnelling through it.
+TEST_F(PhysicsTest, FastThinBodyStopsOnTerrainInsteadOfPassingThrough) {
+  auto field = std::make_shared<HeightField>();
+  field->columns = field->rows = 2;
+  field->size = {40, 1, 40};
+  field->heights = {0, 0, 0, 0};
+  GameObject& terrain = scene.createObject("terrain");
+  terrain.transform().setPosition({-20, 0, -20});
+  terrain.addComponent<TerrainCollider>().field = field;
+
+  GameObject& plate = box("plate", {0, 30, 0}, {0.4f, 0.05f, 0.4f}, true);
+  plate.getComponent<Rigidbody>()->setVelocity({0, -40, 0});  // 0.8 m a step against 5 cm of plate
+  steps(100);
+  EXPECT_GT(plate.transform().position().y, -0.05f);
+  EXPECT_LT(plate.transform().position().y, 0.2f);
+}
