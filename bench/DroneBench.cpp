@@ -23,6 +23,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/store/Store.h"
 #include "foundation/StoreKeys.h"
+#include "tests/drone/FlightPresets.h"
 #include "engine/render/RenderClasses.h"
 #include "world/Classes.h"
 
@@ -56,16 +57,7 @@ struct DroneFlight {
     if (!mkdtemp(pattern.data())) std::abort();
     saveDir = pattern;
     store = engine::Store::open(saveDir / "save.sqlite3", log);
-    namespace k = foundation;
-    store->setInt(k::kCurrentFrameProgressPref, 2);
-    store->setInt(k::kCurrentMotorProgressPref, 1);
-    store->setInt(k::kCurrentBattaryProgressPref, 1);
-    store->setInt(k::kCurrentFpvProgressPref, 1);
-    store->setInt(k::kIsGameInputPref, 3);
-    store->setInt(k::kIsLeftHandedModePref, 1);
-    store->setInt(k::kMaxAnglePref, 31);
-    store->setInt(k::kMaxAnglePrefRoll, 36);
-    store->setFloat(k::kMaxSpeedYavPref, 30.0f);
+    drone_test::presetFlightKeys(*store);
     scene.setCatalog(&registry);
     scene.provide<engine::Store>(store.get());
     scene.provide<engine::InputState>(&input);

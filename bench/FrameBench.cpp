@@ -20,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "foundation/StoreKeys.h"
+#include "tests/drone/FlightPresets.h"
 
 namespace {
 
@@ -50,14 +51,7 @@ struct Location1 {
     options.saveDirectory = saveDir;
     options.seed = 7;
     game = std::make_unique<engine::Game>(registry, options, log);
-    engine::Store& store = game->store();
-    namespace k = foundation;
-    store.setInt(k::kCurrentFrameProgressPref, 2);
-    store.setInt(k::kCurrentMotorProgressPref, 1);
-    store.setInt(k::kCurrentBattaryProgressPref, 1);
-    store.setInt(k::kCurrentFpvProgressPref, 1);
-    store.setInt(k::kIsGameInputPref, 3);
-    store.setInt(k::kIsLeftHandedModePref, 1);
+    drone_test::presetFlightKeys(game->store());
     if (!game->loadScene(1)) std::abort();
     engine::Scene& scene = game->scene();
     drone = scene.find("Drone");

@@ -74,20 +74,6 @@ void DroneScene::coast(glm::vec3 position, glm::vec3 velocity) {
   body().setVelocity(velocity);
 }
 
-void presetFlightKeys(engine::Store& store) {
-  namespace k = foundation;
-  store.setInt(k::kCurrentFrameProgressPref, 2);
-  store.setInt(k::kCurrentMotorProgressPref, 1);
-  store.setInt(k::kCurrentBattaryProgressPref, 1);
-  store.setInt(k::kCurrentFpvProgressPref, 1);
-  store.setInt(k::kCurrentSelectLevel, 1);
-  store.setInt(k::kIsGameInputPref, 3);
-  store.setInt(k::kIsLeftHandedModePref, 1);
-  store.setInt(k::kMaxAnglePref, 31);
-  store.setInt(k::kMaxAnglePrefRoll, 36);
-  store.setFloat(k::kMaxSpeedYavPref, 30.0f);
-}
-
 void startBareDrone(DroneScene& s, const nlohmann::json& extraObjects) {
   presetFlightKeys(*s.store);
   nlohmann::json objects = nlohmann::json::array({

@@ -15,6 +15,7 @@
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/store/Store.h"
+#include "tests/drone/FlightPresets.h"
 #include "tests/engine/store/TempDir.h"
 
 namespace drone_test {
@@ -54,10 +55,6 @@ public:
   engine::SceneFiles files;
   std::unique_ptr<engine::Scene> scene;
 };
-
-/// The store keys of the first-run build (frame 2, motor 1, battery 1, camera 1) and options
-/// that let the sticks steer (Mode 2, keyboard input, 31°/36° limits, yaw 30).
-void presetFlightKeys(engine::Store& store);
 
 /// A drone without propellers or arms (fixtures/bare_drone.json) on flat ground with its start
 /// point 2 m up, started and flying.
