@@ -21,7 +21,6 @@ void MeshRenderer::describe(ClassBuilder<MeshRenderer>& b) {
 
 void MeshRenderer::onAwake() { RenderWorld::join(renderWorld(scene()).meshRenderers, this); }
 void MeshRenderer::onDestroy() { RenderWorld::leave(renderWorld(scene()).meshRenderers, this); }
-void MeshRenderer::onDisable() { m_visible = false; }
 
 std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
   const MeshFilter* filter = gameObject().getComponent<MeshFilter>();
@@ -50,10 +49,12 @@ void MeshRenderer::worldBounds(glm::vec3& min, glm::vec3& max) const {
   }
 }
 
-void MeshRenderer::onFrame() {
+// Asked for rarely, so it is not worked out for every renderer every frame.
+bool MeshRenderer::isVisible() const {
+  if (!isActiveAndEnabled() || !mesh()) return false;
   glm::vec3 min, max;
   worldBounds(min, max);
-  m_visible = mesh() != nullptr && renderWorld(scene()).inAnyView(scene(), min, max);
+  return renderWorld(scene()).inAnyView(scene(), min, max);
 }
 
 }  // namespace engine

@@ -34,22 +34,19 @@ public:
 
   /// The mesh of the object's MeshFilter, or nullptr.
   std::shared_ptr<const Mesh> mesh() const;
-  /// Whether the mesh's bounds lay inside the view of an enabled camera at the last frame step
-  /// (worked out headless too; always false while the renderer is off).
-  bool isVisible() const { return m_visible; }
+  /// Whether the mesh's bounds lie inside the view of an enabled camera this frame (worked out
+  /// when asked, headless too; always false while the renderer is off).
+  bool isVisible() const;
   /// Bounds of the mesh in world space (an axis-aligned box around the moved local bounds).
   void worldBounds(glm::vec3& min, glm::vec3& max) const;
 
 protected:
   void onAwake() override;
-  void onFrame() override;
-  void onDisable() override;
   void onDestroy() override;
 
 private:
   mutable std::weak_ptr<const Mesh> m_boundsOf;
   mutable glm::vec3 m_localMin{0.0f}, m_localMax{0.0f};
-  bool m_visible = false;
 };
 
 }  // namespace engine
