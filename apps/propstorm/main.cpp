@@ -9,6 +9,8 @@
 #include "apps/propstorm/Scenario.h"
 #include "engine/app/Game.h"
 #include "engine/app/WindowedRunner.h"
+#include "engine/input/SdlInputDevices.h"
+#include "menu/FirstRun.h"
 
 namespace {
 
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
   options.headless = headless || scenario.has_value();
   if (scenario && scenario->frameTime) options.frameTime = *scenario->frameTime;
   engine::Game game(registry, options, log);
+  // Every scene reads the store as it starts; a fresh save gets its first-run values here, so a
+  // player who starts straight in a location flies the starter build, not a drone without parts.
+  const engine::InputDevicePresence devices = options.headless ? engine::InputDevicePresence{} : engine::probeInputDevices();
+  menu::writeFirstRunValues(game.store(), devices);
 
   if (scenario) return propstorm::runScenario(game, *scenario, std::cout) ? 0 : 1;
 

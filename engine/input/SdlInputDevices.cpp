@@ -49,6 +49,13 @@ int controllerButtonNumber(int sdlButton) {
 
 }  // namespace
 
+InputDevicePresence probeInputDevices() {
+  InputDevicePresence presence;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) presence.controller = SDL_NumJoysticks() > 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) presence.touchScreen = SDL_GetNumTouchDevices() > 0;
+  return presence;
+}
+
 SdlInputDevices::SdlInputDevices(InputState& input) : m_input(input) { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
 SdlInputDevices::~SdlInputDevices() {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/input/InputDevicePresence.h"
 #include "engine/input/InputState.h"
 
 namespace engine {
@@ -58,5 +59,10 @@ private:
   std::uint32_t m_mouseButtons = 0;
   std::vector<SDL_FingerID> m_fingers;  // a finger's touch id is its index here
 };
+
+/// Asks SDL whether a touch screen and a game controller are present. Starts SDL's video and
+/// controller subsystems and leaves them running for the window that opens next; with no display
+/// it reports neither.
+InputDevicePresence probeInputDevices();
 
 }  // namespace engine

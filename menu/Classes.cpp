@@ -1,0 +1,7 @@
+#include "menu/Classes.h"
+
+namespace menu {
+
+void registerClasses(engine::BehaviourRegistry& /*registry*/) {}
+
+}  // namespace menu
