@@ -4,6 +4,7 @@
 #include "engine/app/SceneLoader.h"
 #include "engine/audio/AudioClasses.h"
 #include "engine/input/InputClasses.h"
+#include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/ui/UiClasses.h"
@@ -17,6 +18,7 @@ void registerGameClasses(engine::BehaviourRegistry& registry) {
   engine::registerAppClasses(registry);
   engine::registerAudioClasses(registry);
   engine::registerInputClasses(registry);
+  engine::registerNavClasses(registry);
   engine::registerPhysicsClasses(registry);
   engine::registerRenderClasses(registry);
   engine::registerUiClasses(registry);
