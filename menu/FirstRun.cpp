@@ -10,7 +10,10 @@ int firstRunInputSource(const engine::InputDevicePresence& devices) {
   return devices.controller ? Gamepad : Keyboard;
 }
 
-void writeFirstRunValues(engine::Store& store, const engine::InputDevicePresence& devices, int processorCount) {
+void writeFirstRunValues(engine::Store& store, const engine::InputDevicePresence& devices, int startingCoins,
+                         int processorCount) {
+  // "ifFirstTime" is among the first-run values, so only a save that never started lacks it.
+  if (!store.hasKey(foundation::kIfFirstTime)) store.addCoins(startingCoins);
   // A desktop player without a touch screen would otherwise start on sticks nobody can touch.
   if (!store.hasKey(foundation::kIsGameInputPref))
     store.setInt(foundation::kIsGameInputPref, firstRunInputSource(devices));

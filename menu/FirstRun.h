@@ -11,9 +11,9 @@ namespace menu {
 int firstRunInputSource(const engine::InputDevicePresence& devices);
 
 /// Writes every first-run value whose key `store` does not hold yet, the input source chosen for
-/// `devices` first. Keys that hold a value keep it, so calling this at every start changes nothing
-/// for an existing save.
-void writeFirstRunValues(engine::Store& store, const engine::InputDevicePresence& devices,
+/// `devices` first, and gives a fresh save (one that never ran) its `startingCoins`. Keys that hold
+/// a value keep it, so calling this at every start changes nothing for an existing save.
+void writeFirstRunValues(engine::Store& store, const engine::InputDevicePresence& devices, int startingCoins,
                          int processorCount = engine::processorCount());
 
 }  // namespace menu

@@ -11,6 +11,7 @@
 #include "engine/app/WindowedRunner.h"
 #include "engine/input/SdlInputDevices.h"
 #include "menu/FirstRun.h"
+#include "menu/GarageConfig.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
   // Every scene reads the store as it starts; a fresh save gets its first-run values here, so a
   // player who starts straight in a location flies the starter build, not a drone without parts.
   const engine::InputDevicePresence devices = options.headless ? engine::InputDevicePresence{} : engine::probeInputDevices();
-  menu::writeFirstRunValues(game.store(), devices);
+  const menu::GarageConfig garage = menu::readGarageConfig(game.files().readJson("garage.json"), "garage.json", log);
+  menu::writeFirstRunValues(game.store(), devices, garage.startingCoins);
 
   if (scenario) return propstorm::runScenario(game, *scenario, std::cout) ? 0 : 1;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/StoreKeys.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/menu/StoreFixture.h"
 
 namespace menu {
 namespace {
@@ -17,19 +17,11 @@ TEST(FirstRunInputSource, TouchThenGamepadThenKeyboard) {
     EXPECT_EQ(firstRunInputSource({c.touch, c.controller}), c.source) << c.touch << c.controller;
 }
 
-class FirstRunTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    log.setEcho(false);
-    store = engine::Store::open(dir / engine::Store::kFileName, log);
-  }
-  testing_support::TempDir dir;
-  engine::Log log;
-  std::unique_ptr<engine::Store> store;
-};
+using FirstRunTest = StoreFixture;
 
 TEST_F(FirstRunTest, AFreshSaveGetsAFlyableBuildAndTheDesktopInputSource) {
-  writeFirstRunValues(*store, {false, false}, 8);
+  writeFirstRunValues(*store, {false, false}, 100, 8);
+  EXPECT_EQ(store->coins(), 100);
   EXPECT_EQ(store->getInt(foundation::kCurrentFrameProgressPref), 2);
   EXPECT_EQ(store->getInt(foundation::kCurrentMotorProgressPref), 1);
   EXPECT_EQ(store->getInt(foundation::kCurrentBattaryProgressPref), 1);
@@ -38,12 +30,19 @@ TEST_F(FirstRunTest, AFreshSaveGetsAFlyableBuildAndTheDesktopInputSource) {
   EXPECT_EQ(store->getString(foundation::timeKey(3, 6)), "99:99:99");
 }
 
+TEST_F(FirstRunTest, TheStartingCoinsComeOnlyOnce) {
+  writeFirstRunValues(*store, {}, 100, 8);
+  store->addCoins(-30);
+  writeFirstRunValues(*store, {}, 100, 8);
+  EXPECT_EQ(store->coins(), 70);
+}
+
 TEST_F(FirstRunTest, AnExistingSaveKeepsEveryValueItHolds) {
   store->setInt(foundation::kIsGameInputPref, 0);
   store->setInt(foundation::kCurrentFrameProgressPref, 0);
   store->setInt(foundation::kIfFirstTime, 0);
-  writeFirstRunValues(*store, {false, true}, 8);
-  writeFirstRunValues(*store, {false, false}, 2);
+  writeFirstRunValues(*store, {false, true}, 100, 8);
+  writeFirstRunValues(*store, {false, false}, 100, 2);
   EXPECT_EQ(store->getInt(foundation::kIsGameInputPref), 0);
   EXPECT_EQ(store->getInt(foundation::kCurrentFrameProgressPref), 0);
   EXPECT_EQ(store->getInt(foundation::kIfFirstTime), 0);
