@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "race/Classes.h"
 #include "menu/Classes.h"
 #include "sandbox/Classes.h"
 #include "world/Classes.h"
@@ -23,6 +24,7 @@ void registerGameClasses(engine::BehaviourRegistry& registry) {
   engine::registerRenderClasses(registry);
   engine::registerUiClasses(registry);
   drone::registerClasses(registry);
+  race::registerClasses(registry);
   menu::registerClasses(registry);
   sandbox::registerClasses(registry);
   world::registerClasses(registry);

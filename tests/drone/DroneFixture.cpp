@@ -11,25 +11,29 @@
 
 namespace drone_test {
 
+void registerDroneSceneClasses(engine::BehaviourRegistry& registry) {
+  engine::registerPhysicsClasses(registry);
+  engine::registerAudioClasses(registry);
+  engine::registerInputClasses(registry);
+  engine::registerRenderClasses(registry);
+  drone::registerClasses(registry);
+  world::registerClasses(registry);
+}
+
 const engine::BehaviourRegistry& registry() {
   static const engine::BehaviourRegistry r = [] {
     engine::BehaviourRegistry made;
-    engine::registerPhysicsClasses(made);
-    engine::registerAudioClasses(made);
-    engine::registerInputClasses(made);
-    engine::registerRenderClasses(made);
-    drone::registerClasses(made);
-    world::registerClasses(made);
+    registerDroneSceneClasses(made);
     return made;
   }();
   return r;
 }
 
-DroneScene::DroneScene(std::uint64_t seed)
-    : files(registry(), PROPSTORM_CONTENT_DIR, log), scene(std::make_unique<engine::Scene>(log, seed)) {
+DroneScene::DroneScene(std::uint64_t seed, const engine::BehaviourRegistry& classes)
+    : files(classes, PROPSTORM_CONTENT_DIR, log), scene(std::make_unique<engine::Scene>(log, seed)) {
   log.setEcho(false);
   store = engine::Store::open(dir / "save.sqlite3", log);
-  scene->setCatalog(&registry());
+  scene->setCatalog(&classes);
   scene->provide<engine::Store>(store.get());
   scene->provide<engine::InputState>(&input);
   scene->clock().setFixedStep(kStep);

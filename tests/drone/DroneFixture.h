@@ -22,15 +22,17 @@ namespace drone_test {
 
 /// Every class a drone scene uses: physics, audio, input and the drone's own.
 const engine::BehaviourRegistry& registry();
+/// Adds those classes to `registry` (for tests whose scenes hold more).
+void registerDroneSceneClasses(engine::BehaviourRegistry& registry);
 
 /// One live drone scene: a store in a temporary folder, an input state, scene files from the
 /// game's content folder (tests/drone/fixtures reached as "../tests/drone/fixtures/..."), one
-/// physics step per frame of 0.02 s.
+/// physics step per frame of 0.02 s. Other subsystems' tests hand in a registry with their classes too.
 class DroneScene {
 public:
   static constexpr float kStep = 0.02f;
 
-  explicit DroneScene(std::uint64_t seed = 1);
+  explicit DroneScene(std::uint64_t seed = 1, const engine::BehaviourRegistry& classes = registry());
   ~DroneScene();
 
   /// Loads a scene file relative to the content folder; fails the test on a fault.
