@@ -14,6 +14,7 @@
 #include "bench/BulletWorld.h"
 #include "bench/Comparison.h"
 #include "drone/Classes.h"
+#include "menu/Classes.h"
 #include "drone/Drone_controleNew.h"
 #include "engine/audio/AudioClasses.h"
 #include "engine/core/Scene.h"
@@ -53,6 +54,7 @@ struct DroneFlight {
     drone::registerClasses(registry);
     engine::registerRenderClasses(registry);
     world::registerClasses(registry);
+    menu::registerClasses(registry);
     std::string pattern = (std::filesystem::temp_directory_path() / "drone-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     saveDir = pattern;

@@ -96,6 +96,7 @@ void Drone_controleNew::describe(engine::ClassBuilder<Drone_controleNew>& c) {
   c.field("arrScore", &D::arrScore).field("pScoreName", &D::pScoreName).field("pMyScore", &D::pMyScore);
   c.field("pTempBonusCount", &D::pTempBonusCount);
   describePresentation(c);
+  describeCoins(c);
 
   c.op("StartDrone", &D::StartDrone).op("ChangeActive", &D::ChangeActive);
   c.op("ToStartposition", &D::ToStartposition).op("ToRotationDrone", &D::ToRotationDrone);
@@ -151,6 +152,7 @@ void Drone_controleNew::onStart() {
 
   pScoreName.clear();
   AplyGuiScore(0);
+  startSequence(ViewFirstList());
 
   objCheckFinish = scene().find("Check_Finish_all");
   startSequence(StartDrone());

@@ -21,6 +21,7 @@ class AudioSource;
 class InputState;
 class Rigidbody;
 class Store;
+class UiText;
 }  // namespace engine
 
 namespace drone {
@@ -164,6 +165,12 @@ public:
   std::string pScoreName;                ///< caption of the next shown award
   int pMyScore = 0;                      ///< the coin mirror
   int pTempBonusCount = 0;               ///< pickups towards the next set of ten
+  engine::ObjectHandle GUI_Score;        ///< the award caption (a UiText) on the HUD
+  engine::ObjectHandle CoinObjAnimate;   ///< coin icon, sent "Play" once per coin animation
+  std::string pSounRepareParts;          ///< clip played when a non-zero award is shown
+  std::string pSoundBonus, pSounStunt;   ///< clips of a plain pickup and of a stunt or set
+  engine::ObjectHandle tempTriggerObj;   ///< the bonus box passed last
+  bool ifpswith = true;                  ///< pickups are counted (off for 0.25 s after each)
 
   // ---- flight: start-up, state, placement
   /// The start-up sequence: to the start point, build, 3 s hold, then flying.
@@ -280,6 +287,20 @@ public:
   void AplyScoreName(std::string caption);
   /// The coin mirror from the coin-balance holder.
   void GetScore(int coins);
+  /// Stores the coin mirror under "MyScore".
+  void SetScore();
+  /// One pass of the award display (1 s of game time): the oldest award goes to the coin
+  /// balance and is shown with the caption in force; then the next pass.
+  engine::Sequence ViewFirstList();
+  void ViewFirstListOut();
+  /// Has the announcer say phrase `phrase`.
+  void sayToRupor(int phrase);
+  /// The award of one pickup at the current speed measure, flipped or not.
+  void addStuntBonus();
+  /// A bonus box flown through; the same box twice in a row pays once.
+  void ProverkaTriggerBonus(engine::ObjectHandle box);
+  /// Plays the coin icon's animation `count` times, 0.5 s apart.
+  engine::Sequence MultiAnimCoins(int count);
 
   /// Named propeller field (Obj_Motor_4_700_1...) for frame and motor progress 1..3 and a
   /// 1-based index; nullptr outside the set.
@@ -293,6 +314,7 @@ protected:
   void onPhysicsStep() override;
   void onCollisionEnter(const engine::Collision& collision) override;
   void onCollisionStay(const engine::Collision& collision) override;
+  void onTriggerStay(engine::Collider& other) override;
 
 private:
   struct Contact {
@@ -306,6 +328,9 @@ private:
   engine::InputState* input() const;
   engine::AudioSource* ownSound() const;
   static void describePresentation(engine::ClassBuilder<Drone_controleNew>& c);
+  static void describeCoins(engine::ClassBuilder<Drone_controleNew>& c);
+  engine::UiText* scoreText() const;
+  engine::Sequence pickupCooldown();
   std::array<engine::AudioSource*, 3> engineChannels() const;
   void playEngineChannels(bool playing);
   void resetEngineChannels();

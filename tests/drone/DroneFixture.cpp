@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/render/RenderClasses.h"
 #include "foundation/StoreKeys.h"
+#include "menu/Classes.h"
 #include "world/Classes.h"
 
 namespace drone_test {
@@ -18,6 +19,7 @@ void registerDroneSceneClasses(engine::BehaviourRegistry& registry) {
   engine::registerRenderClasses(registry);
   drone::registerClasses(registry);
   world::registerClasses(registry);
+  menu::registerClasses(registry);  // the locations hold the coin-balance holder "IAPManager"
 }
 
 const engine::BehaviourRegistry& registry() {
