@@ -1,6 +1,7 @@
 #include "apps/propstorm/GameClasses.h"
 
 #include "drone/Classes.h"
+#include "engine/anim/AnimClasses.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/audio/AudioClasses.h"
 #include "engine/input/InputClasses.h"
@@ -16,6 +17,7 @@
 namespace propstorm {
 
 void registerGameClasses(engine::BehaviourRegistry& registry) {
+  engine::registerAnimClasses(registry);
   engine::registerAppClasses(registry);
   engine::registerAudioClasses(registry);
   engine::registerInputClasses(registry);

@@ -8,7 +8,8 @@
 namespace engine {
 
 Game::Game(const BehaviourRegistry& registry, GameOptions options, Log& log)
-    : m_registry(registry), m_options(std::move(options)), m_log(log), m_files(registry, m_options.contentRoot, log) {
+    : m_registry(registry), m_options(std::move(options)), m_log(log), m_files(registry, m_options.contentRoot, log),
+      m_animations(m_options.contentRoot, log) {
   m_store = Store::open(m_options.saveDirectory / Store::kFileName, log);
   if (!m_store) {
     // Better a game that forgets than no game: play on with a store in a temporary file.
@@ -26,6 +27,7 @@ Game::Game(const BehaviourRegistry& registry, GameOptions options, Log& log)
   m_clips = makeStandardClips();
   m_scene->provide<AudioDevice>(m_audio.get());
   m_scene->provide<AudioClipLibrary>(&m_clips);
+  m_scene->provide<AnimationLibrary>(&m_animations);
   AudioScene::of(*m_scene);
   if (const auto file = m_options.contentRoot / "input.json"; std::filesystem::exists(file))
     m_input.loadConfiguration(file, log);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,7 @@ private:
   InputState m_input;
   std::unique_ptr<AudioDevice> m_audio;  // before the scene: its sources release into the device
   AudioClipLibrary m_clips;
+  AnimationLibrary m_animations;
   std::unique_ptr<Scene> m_scene;
   std::vector<std::string> m_sceneFiles;
   int m_sceneIndex = -1;

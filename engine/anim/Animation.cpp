@@ -1,0 +1,337 @@
+#include "engine/anim/Animation.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/BehaviourRegistry.h"
+
+namespace engine {
+
+void Animation::describe(ClassBuilder<Animation>& c) {
+  c.field("clipFile", &Animation::clipFile);
+  c.field("clip", &Animation::clip);
+  c.field("playAutomatically", &Animation::playAutomatically);
+  c.field("wrapMode", &Animation::wrapMode);
+  c.op("Play", &Animation::play);
+  c.op("Stop", static_cast<void (Animation::*)()>(&Animation::stop));
+}
+
+Animation::Animation(const Animation& other)
+    : Behaviour(other),
+      clipFile(other.clipFile),
+      clip(other.clip),
+      playAutomatically(other.playAutomatically),
+      wrapMode(other.wrapMode) {
+  for (const auto& s : other.m_states) {
+    auto copy = std::make_unique<AnimationState>(s->name(), s->m_clip, s->wrapMode);
+    copy->speed = s->speed;
+    copy->layer = s->layer;
+    m_states.push_back(std::move(copy));
+  }
+}
+
+void Animation::onAwake() {
+  if (clipFile.empty()) return;
+  auto* library = scene().service<AnimationLibrary>();
+  if (!library) {
+    AnimationSystem::of(scene()).reportOnce("no clip library in this scene: \"" + clipFile + "\" on \"" +
+                                            gameObject().name() + "\" has no clips");
+    return;
+  }
+  for (const AnimationClipPtr& c : library->clipsOf(clipFile))
+    if (!find(c->name)) addClip(c, c->name);
+}
+
+void Animation::onEnable() { AnimationSystem::of(scene()).add(*this); }
+void Animation::onDisable() { AnimationSystem::of(scene()).remove(*this); }
+
+void Animation::onStart() {
+  if (playAutomatically && !clip.empty()) play(clip);
+}
+
+void Animation::addClip(AnimationClipPtr c, const std::string& name) {
+  if (!c) return;
+  removeClip(name);
+  m_states.push_back(std::make_unique<AnimationState>(name, std::move(c), wrapMode));
+  m_boundVersion = ~std::uint64_t(0);
+}
+
+void Animation::addClip(std::string_view reference, const std::string& name) {
+  auto* library = scene().service<AnimationLibrary>();
+  if (!library) {
+    AnimationSystem::of(scene()).reportOnce("no clip library in this scene for \"" + std::string(reference) + "\"");
+    return;
+  }
+  addClip(library->find(reference), name);
+}
+
+void Animation::removeClip(std::string_view name) {
+  std::erase_if(m_states, [&](const auto& s) { return s->name() == name; });
+}
+
+AnimationState* Animation::find(std::string_view name) const {
+  for (const auto& s : m_states)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+AnimationState* Animation::require(std::string_view name) {
+  if (AnimationState* s = find(name)) return s;
+  AnimationSystem::of(scene()).reportOnce("\"" + gameObject().name() + "\" has no animation clip \"" +
+                                          std::string(name) + "\"");
+  return nullptr;
+}
+
+AnimationState* Animation::state(std::string_view name) { return require(name); }
+
+void Animation::play(std::string_view name) {
+  AnimationState* target = require(name);
+  if (!target) return;
+  for (const auto& s : m_states)
+    if (s.get() != target && s->layer == target->layer) {
+      s->m_enabled = false;
+      s->time = 0.0f;
+      s->weight = 0.0f;
+    }
+  if (!target->m_enabled) target->time = 0.0f;
+  target->m_enabled = true;
+  target->weight = 1.0f;
+  target->m_fadeRate = 0.0f;
+}
+
+void Animation::crossFade(std::string_view name, float seconds) {
+  if (seconds <= 0.0f) return play(name);
+  AnimationState* target = require(name);
+  if (!target) return;
+  const float rate = 1.0f / seconds;
+  for (const auto& s : m_states)
+    if (s.get() != target && s->layer == target->layer && s->m_enabled) {
+      s->m_fadeTarget = 0.0f;
+      s->m_fadeRate = rate;
+      s->m_stopWhenFaded = true;
+    }
+  if (!target->m_enabled) {
+    target->time = 0.0f;
+    target->weight = 0.0f;
+    target->m_enabled = true;
+  }
+  target->m_fadeTarget = 1.0f;
+  target->m_fadeRate = rate;
+  target->m_stopWhenFaded = false;
+}
+
+void Animation::stop() {
+  for (const auto& s : m_states) {
+    s->m_enabled = false;
+    s->time = 0.0f;
+    s->weight = 0.0f;
+    s->m_fadeRate = 0.0f;
+  }
+}
+
+void Animation::stop(std::string_view name) {
+  if (AnimationState* s = require(name)) {
+    s->m_enabled = false;
+    s->time = 0.0f;
+    s->weight = 0.0f;
+    s->m_fadeRate = 0.0f;
+  }
+}
+
+bool Animation::isPlaying() const {
+  return std::any_of(m_states.begin(), m_states.end(), [](const auto& s) { return s->m_enabled; });
+}
+
+bool Animation::isPlaying(std::string_view name) const {
+  const AnimationState* s = find(name);
+  return s && s->m_enabled;
+}
+
+float Animation::clipLength(std::string_view name) {
+  const AnimationState* s = require(name);
+  return s ? s->length() : 0.0f;
+}
+
+void Animation::setWrapMode(WrapMode mode) {
+  wrapMode = mode;
+  for (const auto& s : m_states) s->wrapMode = mode;
+}
+
+std::uint32_t Animation::addEndListener(EndListener listener) {
+  m_endListeners.emplace_back(m_nextListener, std::move(listener));
+  return m_nextListener++;
+}
+
+void Animation::removeEndListener(std::uint32_t id) {
+  std::erase_if(m_endListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Animation::advance(float seconds) {
+  // Listeners may add, remove or play clips, so the ends are announced after every state moved.
+  std::vector<AnimationState*> ended;
+  for (const auto& s : m_states) {
+    if (!s->m_enabled) continue;
+    const float before = s->time;
+    moveOn(*s, seconds);
+    const float length = s->length();
+    const WrapMode mode = s->effectiveWrapMode();
+    const bool looping = mode == WrapMode::Loop || mode == WrapMode::PingPong;
+    const bool crossedEnd = looping ? std::floor(s->time / length) != std::floor(before / length)
+                                    : (s->time >= length) != (before >= length);
+    if (crossedEnd) ended.push_back(s.get());
+  }
+  sample();
+  for (AnimationState* s : ended) {
+    const std::string name = s->name();
+    if (s->effectiveWrapMode() == WrapMode::Once) {
+      s->m_enabled = false;
+      s->time = 0.0f;
+      s->weight = 0.0f;
+    }
+    for (std::size_t i = 0; i < m_endListeners.size(); ++i) {
+      if (!find(name)) break;  // a listener removed the clip
+      auto listener = m_endListeners[i].second;
+      listener(*s);
+    }
+  }
+}
+
+void Animation::moveOn(AnimationState& s, float seconds) {
+  s.time += seconds * s.speed;
+  if (s.m_fadeRate <= 0.0f) return;
+  const float step = s.m_fadeRate * seconds;
+  if (s.weight < s.m_fadeTarget)
+    s.weight = std::min(s.weight + step, s.m_fadeTarget);
+  else
+    s.weight = std::max(s.weight - step, s.m_fadeTarget);
+  if (s.weight != s.m_fadeTarget) return;
+  s.m_fadeRate = 0.0f;
+  if (s.m_stopWhenFaded) {
+    s.m_enabled = false;
+    s.time = 0.0f;
+  }
+}
+
+void Animation::bind() {
+  m_channels.clear();
+  for (const auto& s : m_states) bindState(*s);
+  m_boundVersion = scene().structureVersion();
+}
+
+void Animation::bindState(AnimationState& s) {
+  const std::vector<AnimationTrack>& tracks = s.clip().tracks;
+  s.m_channelOfTrack.assign(tracks.size(), -1);
+  s.m_cursors.assign(tracks.size(), 0);
+  for (std::size_t t = 0; t < tracks.size(); ++t) {
+    const AnimationTrack& track = tracks[t];
+    GameObject* target = track.path.empty() ? &gameObject() : gameObject().findChild(track.path);
+    if (!target) {
+      AnimationSystem::of(scene()).reportOnce("clip \"" + s.clip().name + "\" on \"" + gameObject().name() +
+                                              "\": no object \"" + track.path + "\"");
+      continue;
+    }
+    MeshRenderer* renderer = nullptr;
+    if (track.property == TrackProperty::Color && !(renderer = target->getComponent<MeshRenderer>())) {
+      AnimationSystem::of(scene()).reportOnce("clip \"" + s.clip().name + "\": \"" + track.path +
+                                              "\" has no MeshRenderer to colour");
+      continue;
+    }
+    Transform* transform = &target->transform();
+    int index = -1;
+    for (std::size_t c = 0; c < m_channels.size(); ++c)
+      if (m_channels[c].transform == transform && m_channels[c].property == track.property) index = int(c);
+    if (index < 0) {
+      index = int(m_channels.size());
+      m_channels.push_back({transform, renderer, track.property});
+    }
+    s.m_channelOfTrack[t] = index;
+  }
+}
+
+void Animation::sample() {
+  // Bindings hold pointers to the objects of the hierarchy; any change of the scene's structure
+  // (an object made, destroyed or moved) makes them stale, so they are found again.
+  if (m_boundVersion != scene().structureVersion()) bind();
+  m_blend.clear();
+  for (const auto& s : m_states)
+    if (s->m_enabled && s->weight > 0.0f) m_blend.push_back(s.get());
+  if (m_blend.empty()) return;
+  for (Channel& ch : m_channels) {
+    ch.sum = glm::vec4(0.0f);
+    ch.weight = 0.0f;
+  }
+  std::stable_sort(m_blend.begin(), m_blend.end(), [](auto* a, auto* b) { return a->layer > b->layer; });
+  // Highest layer first: each layer takes what it asks for of the weight the layers above left.
+  std::vector<AnimationState*> layer;
+  for (std::size_t i = 0; i < m_blend.size();) {
+    std::size_t end = i;
+    while (end < m_blend.size() && m_blend[end]->layer == m_blend[i]->layer) ++end;
+    layer.assign(m_blend.begin() + std::ptrdiff_t(i), m_blend.begin() + std::ptrdiff_t(end));
+    gatherLayer(layer);
+    i = end;
+  }
+  write();
+}
+
+void Animation::gatherLayer(const std::vector<AnimationState*>& layerStates) {
+  for (AnimationState* s : layerStates)
+    for (int c : s->m_channelOfTrack)
+      if (c >= 0) m_channels[std::size_t(c)].layerSum = 0.0f;
+  for (AnimationState* s : layerStates)
+    for (int c : s->m_channelOfTrack)
+      if (c >= 0) m_channels[std::size_t(c)].layerSum += s->weight;
+  for (AnimationState* s : layerStates) {
+    const float at = s->sampleTime();
+    const std::vector<AnimationTrack>& tracks = s->clip().tracks;
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+      const int c = s->m_channelOfTrack[t];
+      if (c < 0) continue;
+      Channel& ch = m_channels[std::size_t(c)];
+      const float left = 1.0f - std::min(ch.weight, 1.0f);
+      if (left <= 0.0f) continue;
+      // A layer asking for more than is left shares what is left in proportion.
+      const float share = s->weight * std::min(1.0f, left / ch.layerSum);
+      glm::vec4 value = tracks[t].sample(at, s->m_cursors[t]);
+      if (ch.property == TrackProperty::Rotation && glm::dot(ch.sum, value) < 0.0f) value = -value;
+      ch.sum += value * share;
+      ch.weightPending += share;
+    }
+  }
+  for (AnimationState* s : layerStates)
+    for (int c : s->m_channelOfTrack)
+      if (c >= 0) {
+        Channel& ch = m_channels[std::size_t(c)];
+        ch.weight += ch.weightPending;
+        ch.weightPending = 0.0f;
+      }
+}
+
+void Animation::write() {
+  // The gathered weight may fall short of 1 (a single clip fading in); the pose is the weighted
+  // mean of what was gathered, so a lone clip shows whole whatever its weight.
+  for (Channel& ch : m_channels) {
+    if (ch.weight <= 0.0f) continue;
+    switch (ch.property) {
+      case TrackProperty::Position:
+        ch.transform->setLocalPosition(glm::vec3(ch.sum) / ch.weight);
+        break;
+      case TrackProperty::Rotation:
+        ch.transform->setLocalRotation(glm::quat(ch.sum.w, ch.sum.x, ch.sum.y, ch.sum.z));
+        break;
+      case TrackProperty::Scale:
+        ch.transform->setLocalScale(glm::vec3(ch.sum) / ch.weight);
+        break;
+      case TrackProperty::Color:
+        ch.renderer->color = ch.sum / ch.weight;
+        break;
+    }
+  }
+}
+
+}  // namespace engine
