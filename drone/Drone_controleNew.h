@@ -29,8 +29,9 @@ namespace drone {
 /// The player drone's controller on the object "Drone": the flight model and its physics step,
 /// the stick reading in four input modes, the build from the stored parts, damage and the crash
 /// sequence, and the state side of its cameras, windows and coin queue. Angles are degrees, the
-/// body's local Y is up (thrust, yaw), X is roll and Z pitch; amounts marked "per step" are per
-/// physics step. Other objects reach it by scene messages with the operation names below.
+/// body's local Y is up (thrust, yaw), X is roll and Z pitch, so the nose is +X and the pilot's
+/// right −Z (docs/frames.md); amounts marked "per step" are per physics step. Other objects reach
+/// it by scene messages with the operation names below.
 class Drone_controleNew : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<Drone_controleNew>& c);
