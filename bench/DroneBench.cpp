@@ -19,6 +19,7 @@
 #include "engine/audio/AudioClasses.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputClasses.h"
+#include "engine/nav/NavClasses.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/scene/SceneFiles.h"
@@ -51,6 +52,7 @@ struct DroneFlight {
     engine::registerPhysicsClasses(registry);
     engine::registerAudioClasses(registry);
     engine::registerInputClasses(registry);
+    engine::registerNavClasses(registry);
     drone::registerClasses(registry);
     engine::registerRenderClasses(registry);
     world::registerClasses(registry);

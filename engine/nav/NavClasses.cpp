@@ -1,10 +1,16 @@
 #include "engine/nav/NavClasses.h"
 
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/WaypointPathMover.h"
 #include "engine/scene/BehaviourRegistry.h"
 
 namespace engine {
 
-void registerNavClasses(BehaviourRegistry& registry) { registry.add<WaypointPathMover>("WaypointPathMover"); }
+void registerNavClasses(BehaviourRegistry& registry) {
+  registry.add<WaypointPathMover>("WaypointPathMover");
+  registry.add<NavMeshSurface>("NavMeshSurface");
+  registry.add<NavMeshAgent>("NavMeshAgent");
+}
 
 }  // namespace engine

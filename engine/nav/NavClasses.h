@@ -4,7 +4,7 @@ namespace engine {
 
 class BehaviourRegistry;
 
-/// Registers the navigation behaviours (the waypoint-path mover) under their class names.
+/// Registers the navigation behaviours (waypoint-path mover, mesh surface, agent) under their class names.
 void registerNavClasses(BehaviourRegistry& registry);
 
 }  // namespace engine

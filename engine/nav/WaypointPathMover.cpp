@@ -10,16 +10,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/RotateTowards.h"
 
 namespace engine {
 namespace {
 
 // The rotation whose forward axis is `f` (unit) with up as near the world's vertical as it gets.
 glm::quat lookRotation(const glm::vec3& f) {
-  glm::vec3 r = glm::cross(glm::vec3(0, 1, 0), f);
-  if (glm::dot(r, r) < 1e-12f) r = glm::vec3(1, 0, 0);  // straight up or down: keep the world's right
-  r = glm::normalize(r);
-  return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
+  // Straight up or down the vertical can't serve as up: the world's forward does.
+  const glm::vec3 up = std::abs(f.y) > 0.9999f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  return glm::quatLookAtLH(f, up);
 }
 
 }  // namespace
@@ -148,14 +148,8 @@ void WaypointPathMover::reached(int waypoint) {
 
 void WaypointPathMover::turnTowards(const glm::vec3& direction, float seconds) {
   const glm::quat goal = lookRotation(glm::normalize(direction));
-  const glm::quat now = transform().rotation();
-  const float angle = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(now, goal)))));
-  const float step = turnSpeed * seconds;
-  if (turnSpeed <= 0.0f || seconds <= 0.0f || angle <= step) {
-    transform().setRotation(goal);
-    return;
-  }
-  transform().setRotation(glm::slerp(now, goal, step / angle));
+  // A jump (no time) turns at once, as does a turn speed of 0 or less.
+  transform().setRotation(seconds <= 0.0f ? goal : rotateTowards(transform().rotation(), goal, turnSpeed * seconds));
 }
 
 }  // namespace engine

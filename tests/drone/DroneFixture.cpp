@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClasses.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputClasses.h"
+#include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/render/RenderClasses.h"
 #include "foundation/StoreKeys.h"
@@ -16,6 +17,7 @@ void registerDroneSceneClasses(engine::BehaviourRegistry& registry) {
   engine::registerPhysicsClasses(registry);
   engine::registerAudioClasses(registry);
   engine::registerInputClasses(registry);
+  engine::registerNavClasses(registry);  // the locations build their navigation mesh
   engine::registerRenderClasses(registry);
   drone::registerClasses(registry);
   world::registerClasses(registry);

@@ -1,0 +1,124 @@
+#include "engine/nav/NavGeometry.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/common.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/ContentHash.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
+
+namespace engine {
+namespace {
+
+glm::vec3 transformed(const glm::mat4& m, const glm::vec3& p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
+
+bool belongsToBody(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->getComponent<Rigidbody>()) return true;
+  return false;
+}
+
+void addTerrain(NavGeometry& g, const glm::mat4& toWorld, const glm::vec3& center, const HeightField& field) {
+  if (field.columns < 2 || field.rows < 2) return;
+  const float cellX = field.size.x / float(field.columns - 1);
+  const float cellZ = field.size.z / float(field.rows - 1);
+  const auto sample = [&](int i, int k) {
+    return transformed(toWorld, center + glm::vec3(float(i) * cellX, field.heights[std::size_t(k) * std::size_t(field.columns) + std::size_t(i)],
+                                                   float(k) * cellZ));
+  };
+  // The same split of each cell along its (0,0)-(1,1) diagonal as the collider and the renderer,
+  // wound so that the top faces up.
+  for (int k = 0; k + 1 < field.rows; ++k)
+    for (int i = 0; i + 1 < field.columns; ++i) {
+      const glm::vec3 p00 = sample(i, k), p10 = sample(i + 1, k), p01 = sample(i, k + 1), p11 = sample(i + 1, k + 1);
+      g.addTriangle(p00, p10, p11);
+      g.addTriangle(p00, p11, p01);
+    }
+}
+
+void addMesh(NavGeometry& g, const glm::mat4& toWorld, const glm::vec3& center, const Mesh& mesh) {
+  const auto corner = [&](std::size_t i) { return transformed(toWorld, center + mesh.positions[mesh.indices[i]]); };
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) g.addTriangle(corner(t), corner(t + 1), corner(t + 2));
+}
+
+void addCollider(NavGeometry& g, const Collider& collider) {
+  const glm::mat4 toWorld = collider.transform().localToWorldMatrix();
+  if (const auto* terrain = dynamic_cast<const TerrainCollider*>(&collider)) {
+    if (terrain->field) addTerrain(g, toWorld, collider.center, *terrain->field);
+  } else if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
+    std::shared_ptr<const Mesh> mesh = meshCollider->mesh;
+    if (!mesh)
+      if (const auto* filter = collider.gameObject().getComponent<MeshFilter>()) mesh = filter->mesh;
+    if (mesh) addMesh(g, toWorld, collider.center, *mesh);
+  } else if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    g.addBox(toWorld, box->center, box->size);
+  } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    g.addBox(toWorld, sphere->center, glm::vec3(2.0f * sphere->radius));
+  } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+    glm::vec3 size(2.0f * capsule->radius);
+    size[std::clamp(capsule->direction, 0, 2)] = std::max(capsule->height, 2.0f * capsule->radius);
+    g.addBox(toWorld, capsule->center, size);
+  }
+}
+
+void collect(NavGeometry& g, const GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  if (!belongsToBody(object))
+    for (const auto& component : object.components()) {
+      const auto* collider = dynamic_cast<const Collider*>(component.get());
+      if (!collider || !collider->enabled() || collider->isTrigger || dynamic_cast<const CharacterController*>(collider))
+        continue;
+      addCollider(g, *collider);
+    }
+  for (const GameObject* child : object.children()) collect(g, *child);
+}
+
+}  // namespace
+
+void NavGeometry::addTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+  const int first = static_cast<int>(vertices.size() / 3);
+  for (const glm::vec3& p : {a, c, b}) {  // reversed: the builder's winding
+    if (vertices.empty()) min = max = p;
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+    vertices.insert(vertices.end(), {p.x, p.y, p.z});
+  }
+  triangles.insert(triangles.end(), {first, first + 1, first + 2});
+}
+
+void NavGeometry::addBox(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& size) {
+  const glm::vec3 h = size * 0.5f;
+  glm::vec3 p[8];
+  for (int i = 0; i < 8; ++i)
+    p[i] = transformed(toWorld, center + glm::vec3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z));
+  // Faces counter-clockwise seen from outside: -x, +x, -y, +y, -z, +z.
+  const int faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+  for (const auto& f : faces) {
+    addTriangle(p[f[0]], p[f[1]], p[f[2]]);
+    addTriangle(p[f[0]], p[f[2]], p[f[3]]);
+  }
+}
+
+std::uint64_t NavGeometry::contentHash() const {
+  return engine::contentHash(triangles.data(), triangles.size() * sizeof(int),
+                             engine::contentHash(vertices.data(), vertices.size() * sizeof(float)));
+}
+
+NavGeometry collectStaticGeometry(const Scene& scene) {
+  NavGeometry g;
+  for (const GameObject* root : scene.roots()) collect(g, *root);
+  return g;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/nav/NavMeshSurface.h"
+
+#include "engine/nav/NavWorld.h"
+
+namespace engine {
+
+void NavMeshSurface::describe(ClassBuilder<NavMeshSurface>& c) {
+  c.field("agentRadius", &NavMeshSurface::agentRadius)
+      .field("agentHeight", &NavMeshSurface::agentHeight)
+      .field("agentMaxClimb", &NavMeshSurface::agentMaxClimb)
+      .field("agentMaxSlope", &NavMeshSurface::agentMaxSlope)
+      .field("cellSize", &NavMeshSurface::cellSize)
+      .field("cellHeight", &NavMeshSurface::cellHeight);
+}
+
+void NavMeshSurface::onStart() {
+  NavWorld& world = NavWorld::of(scene());
+  world.settings.agentRadius = agentRadius;
+  world.settings.agentHeight = agentHeight;
+  world.settings.agentMaxClimb = agentMaxClimb;
+  world.settings.agentMaxSlope = agentMaxSlope;
+  world.settings.cellSize = cellSize;
+  world.settings.cellHeight = cellHeight;
+  world.buildMesh();
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSettings.h"
+
+class dtCrowd;
+
+namespace engine {
+
+class NavMeshAgent;
+class Scene;
+
+/// What building (or loading) a scene's navigation mesh took.
+struct NavMeshBuildReport {
+  bool fromCache = false;
+  double seconds = 0.0;  ///< wall-clock time of the build or the load
+  int triangles = 0;  ///< of the static geometry it was made from
+  std::int64_t cells = 0;
+  int polygons = 0;
+  int tiles = 0;
+};
+
+/// A scene's navigation: its mesh, made from the static colliders and terrain (through the
+/// mesh cache), and the crowd of its agents, moved once per frame after the behaviours' frame
+/// step.
+class NavWorld : public SceneSystem {
+public:
+  static constexpr int kMaxAgents = 512;
+
+  /// The navigation of `scene`, made and added to its systems on first use.
+  static NavWorld& of(Scene& scene);
+  NavWorld();
+  ~NavWorld() override;
+
+  /// Settings of the next build.
+  NavMeshSettings settings;
+  /// Where built meshes are cached; NavMeshCache::defaultFolder() unless set, empty for none.
+  std::filesystem::path cacheFolder;
+
+  /// Builds the mesh of the scene as it is now, or loads it from the cache when the scene's
+  /// static geometry and the settings are unchanged, and logs one line with what it took. Agents
+  /// move on the new mesh from the next frame.
+  const NavMeshBuildReport& buildMesh();
+  /// Builds the mesh unless one was built already.
+  void ensureMesh();
+  /// The mesh, or nullptr before a build (or when the scene has no static geometry).
+  const NavMesh* mesh() const { return m_mesh.get(); }
+  const NavMeshBuildReport& lastBuild() const { return m_report; }
+
+  void add(NavMeshAgent& agent);
+  void remove(NavMeshAgent& agent);
+  /// The crowd's own state, for a benchmark that drives the same crowd directly.
+  dtCrowd* crowd() const { return m_crowd; }
+
+  void frameStep() override;
+
+private:
+  Scene* m_scene = nullptr;
+  std::unique_ptr<NavMesh> m_mesh;
+  dtCrowd* m_crowd = nullptr;
+  std::vector<NavMeshAgent*> m_agents;
+  NavMeshBuildReport m_report;
+  bool m_built = false;
+  bool m_crowdFullLogged = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <fstream>
+
+#include <glm/geometric.hpp>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshCache.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/engine/nav/NavFixture.h"
+
+namespace {
+
+using engine::NavWorld;
+
+std::size_t cacheFiles(const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(folder)) return 0;
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST_F(NavTest, QueriesSamplePositionsFindPathsRoundTheWallAndCastRays) {
+  auto scene = makeScene();
+  const engine::NavMesh* mesh = (NavWorld::of(*scene).buildMesh(), NavWorld::of(*scene).mesh());
+  ASSERT_NE(mesh, nullptr);
+
+  const auto sample = mesh->samplePosition({5, 3, 5}, 4.0f);
+  ASSERT_TRUE(sample.has_value());
+  EXPECT_NEAR(sample->position.x, 5.0f, 0.01f);
+  EXPECT_NEAR(sample->position.y, 0.0f, 0.25f);  // within a cell height of the floor
+  EXPECT_FALSE(mesh->samplePosition({5, 3, 5}, 1.0f).has_value());
+  EXPECT_FALSE(mesh->samplePosition({0, 1, 0}, 0.3f).has_value());  // inside the wall
+
+  const auto path = mesh->findPath({0, 0, -8}, {0, 0, 8});
+  ASSERT_GE(path.size(), 3u);
+  EXPECT_LT(glm::distance(path.front(), glm::vec3(0, 0, -8)), 0.3f);
+  EXPECT_LT(glm::distance(path.back(), glm::vec3(0, 0, 8)), 0.3f);
+  // Round an end of the wall, kept the agent's radius clear of it.
+  const bool roundAnEnd = std::any_of(path.begin(), path.end(), [](glm::vec3 p) { return std::abs(p.x) > 10.3f; });
+  EXPECT_TRUE(roundAnEnd);
+  EXPECT_TRUE(mesh->findPath({0, 0, -8}, {0, 0, 80}).empty());  // off the mesh
+
+  const auto blocked = mesh->raycast({-5, 0, -5}, {-5, 0, 5});
+  ASSERT_TRUE(blocked.has_value());
+  EXPECT_TRUE(blocked->hitEdge);
+  EXPECT_NEAR(blocked->position.z, -0.9f, 0.35f);  // the wall's face less the agent's radius
+  EXPECT_NEAR(blocked->normal.z, -1.0f, 0.01f);
+  const auto clear = mesh->raycast({-5, 0, -5}, {5, 0, -5});
+  ASSERT_TRUE(clear.has_value());
+  EXPECT_FALSE(clear->hitEdge);
+  EXPECT_NEAR(clear->distance, 10.0f, 0.05f);
+}
+
+TEST_F(NavTest, TheCacheServesTheSecondLoadAndMissesWhenTheSceneChanges) {
+  const engine::NavMeshBuildReport first = NavWorld::of(*makeScene()).buildMesh();
+  EXPECT_FALSE(first.fromCache);
+  EXPECT_GT(first.polygons, 0);
+  EXPECT_EQ(cacheFiles(cacheFolder), 1u);
+
+  const engine::NavMeshBuildReport second = NavWorld::of(*makeScene()).buildMesh();
+  EXPECT_TRUE(second.fromCache);
+  EXPECT_EQ(second.polygons, first.polygons);
+
+  // The wall moved: another key, a new build beside the old file.
+  auto moved = makeScene(5.0f);
+  EXPECT_FALSE(NavWorld::of(*moved).buildMesh().fromCache);
+  EXPECT_EQ(cacheFiles(cacheFolder), 2u);
+  // The moved wall is what the new mesh knows: a walk at x = 12 now meets it.
+  EXPECT_TRUE(NavWorld::of(*moved).mesh()->raycast({12, 0, -5}, {12, 0, 5})->hitEdge);
+
+  // A body's collider moves, so it is no part of the mesh (and of its key).
+  auto withCrate = makeScene();
+  box(*withCrate, "Crate", {5, 0.5f, 5}, {1, 1, 1}).addComponent<engine::Rigidbody>();
+  EXPECT_TRUE(NavWorld::of(*withCrate).buildMesh().fromCache);
+  EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(NavTest, ADamagedCacheFileIsBuiltAgainWithOneWarning) {
+  NavWorld::of(*makeScene()).buildMesh();
+  ASSERT_EQ(cacheFiles(cacheFolder), 1u);
+  const auto file = std::filesystem::directory_iterator(cacheFolder)->path();
+  const auto size = std::filesystem::file_size(file);
+  for (std::uintmax_t keep : {size / 2, size - 1}) {  // cut short; last byte changed
+    std::filesystem::resize_file(file, keep);
+    if (keep == size - 1) std::ofstream(file, std::ios::binary | std::ios::app).put('\x7f');
+    log.clear();
+    const auto report = NavWorld::of(*makeScene()).buildMesh();
+    EXPECT_FALSE(report.fromCache);
+    std::size_t warnings = 0;
+    for (const auto& line : log.lines())
+      if (line.level == engine::LogLevel::Warning) ++warnings;
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_GT(report.polygons, 0);
+    EXPECT_TRUE(NavWorld::of(*makeScene()).buildMesh().fromCache);  // and stored whole again
+  }
+}
+
+TEST(NavMeshCacheFolder, FollowsXdgCacheHomeOnlyWhenItIsAnAbsolutePath) {
+  const char* saved = std::getenv("XDG_CACHE_HOME");
+  const std::string keep = saved ? saved : "";
+  setenv("XDG_CACHE_HOME", "/var/tmp/xdg", 1);
+  EXPECT_EQ(engine::NavMeshCache::defaultFolder(), std::filesystem::path("/var/tmp/xdg/propstorm/navmesh"));
+  setenv("XDG_CACHE_HOME", "relative/cache", 1);
+  EXPECT_EQ(engine::NavMeshCache::defaultFolder().parent_path().parent_path().filename(), ".cache");
+  if (saved) setenv("XDG_CACHE_HOME", keep.c_str(), 1);
+  else unsetenv("XDG_CACHE_HOME");
+}
+
+}  // namespace
