@@ -46,11 +46,11 @@ void Drone_controleNew::onPhysicsStep() {
   }
   if (engine::InputState* in = input()) {
     engine::AudioSource* sound = ownSound();
-    if (in->keyDown("i")) {
+    if (m_engineOnKey.pressed(*in)) {
       pActive = true;
       if (sound) sound->play();
     }
-    if (in->keyDown("o")) {
+    if (m_engineOffKey.pressed(*in)) {
       pActive = false;
       if (sound) sound->stop();
     }

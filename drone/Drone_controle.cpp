@@ -1,5 +1,8 @@
 #include "drone/Drone_controle.h"
 
+#include <iterator>
+#include <tuple>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -62,34 +65,40 @@ void Drone_controle::onPhysicsStep() {
 
   const engine::InputState* in = scene().service<engine::InputState>();
   if (!in) return;
+  // What each key of m_keys does while held, in the same order.
   struct KeyAction {
-    const char* key;
     glm::vec3 worldForce, bodyForce, bodyTorque;
     float pitch;
   };
   const float s = pPowerSpeed, lift = pPowerPoderSpeed, tilt = pPowerAngel, yaw = pPowerRotate;
   const KeyAction actions[] = {
-      {"w", {0, s, 0}, {}, {}, 1.4f},
-      {"s", {0, -s, 0}, {}, {}, 0.9f},
-      {"d", {}, {}, {0, yaw, 0}, 1.35f},
-      {"a", {}, {}, {0, -yaw, 0}, 1.35f},
-      {"right", {}, {0, lift, -1.5f * s}, {-tilt, 0, 0}, 1.3f},
-      {"left", {}, {0, lift, 1.5f * s}, {tilt, 0, 0}, 1.3f},
-      {"up", {}, {s, lift, 0}, {0, 0, -tilt}, 1.3f},
-      {"down", {}, {-s, lift, 0}, {0, 0, tilt}, 1.3f},
+      {{0, s, 0}, {}, {}, 1.4f},                        // w
+      {{0, -s, 0}, {}, {}, 0.9f},                       // s
+      {{}, {}, {0, yaw, 0}, 1.35f},                     // d
+      {{}, {}, {0, -yaw, 0}, 1.35f},                    // a
+      {{}, {0, lift, -1.5f * s}, {-tilt, 0, 0}, 1.3f},  // right
+      {{}, {0, lift, 1.5f * s}, {tilt, 0, 0}, 1.3f},    // left
+      {{}, {s, lift, 0}, {0, 0, -tilt}, 1.3f},          // up
+      {{}, {-s, lift, 0}, {0, 0, tilt}, 1.3f},          // down
   };
-  for (const KeyAction& a : actions) {
-    if (in->key(a.key)) {
+  static_assert(std::size(actions) == std::tuple_size_v<decltype(m_keys)>);
+  bool throttleReleased = false;
+  for (std::size_t i = 0; i < std::size(actions); ++i) {
+    const KeyAction& a = actions[i];
+    // Read every step, so a release in a frame without a physics step still resets the pitch.
+    const bool released = m_keys[i].released(*in);
+    if (i == 0) throttleReleased = released;
+    if (in->key(m_keys[i].key())) {
       rb->addForce(a.worldForce);
       rb->addRelativeForce(a.bodyForce);
       rb->addRelativeTorque(a.bodyTorque);
       setSoundPitch(a.pitch);
-    } else if (in->keyUp(a.key)) {
+    } else if (released) {
       setSoundPitch(1.0f);
     }
   }
   if (in->key("w")) pRotateLopast = 45.0f;
-  else if (in->keyUp("w")) pRotateLopast = 30.0f;
+  else if (throttleReleased) pRotateLopast = 30.0f;
 }
 
 }  // namespace drone

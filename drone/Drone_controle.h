@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectHandle.h"
+#include "engine/input/KeyWatch.h"
 #include "engine/scene/BehaviourRegistry.h"
 
 namespace drone {
 
 /// A simple keyboard-flown drone: a fixed 9.8 N lift, self-levelling by fixed torques, and
-/// w/s (up, down), a/d (yaw) and the arrow keys (tilt and push). No battery, no input modes.
+/// w/s (up, down), a/d (yaw) and the arrow keys (tilt and push; up pushes along the nose, +X, and
+/// right along -Z). No battery, no input modes.
 class Drone_controle : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<Drone_controle>& c);
@@ -28,6 +32,12 @@ protected:
 
 private:
   void setSoundPitch(float pitch);
+
+  /// w, s, d, a and the arrows, in the order of the step's table; their releases are kept until a
+  /// physics step sees them.
+  std::array<engine::KeyWatch, 8> m_keys{engine::KeyWatch("w"),     engine::KeyWatch("s"),    engine::KeyWatch("d"),
+                                         engine::KeyWatch("a"),     engine::KeyWatch("right"), engine::KeyWatch("left"),
+                                         engine::KeyWatch("up"),    engine::KeyWatch("down")};
 };
 
 }  // namespace drone

@@ -13,6 +13,7 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Sequence.h"
+#include "engine/input/KeyWatch.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Prefab.h"
 
@@ -362,6 +363,9 @@ private:
   bool firstOtherHit(glm::vec3 origin, glm::vec3 direction, float maxDistance, float& distance,
                      std::string* tag = nullptr) const;
 
+  /// Developer keys of the physics step: engines on ("i") and off ("o"). A press is kept until a
+  /// physics step has seen it, since a frame may run none.
+  engine::KeyWatch m_engineOnKey{"i"}, m_engineOffKey{"o"};
   engine::Random m_presentationRandom;
   bool m_presentationSeeded = false;
 };

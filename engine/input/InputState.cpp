@@ -109,10 +109,13 @@ void InputState::set(Press& p, bool held) {
   if (held == p.held) return;
   p.held = held;
   // Pressed and released before one frame saw it: both edges stay visible for that frame.
-  if (held)
+  if (held) {
     p.down = true;
-  else
+    ++p.presses;
+  } else {
     p.up = true;
+    ++p.releases;
+  }
 }
 
 void InputState::set(PressMap& map, std::string_view name, bool held) {

@@ -56,6 +56,10 @@ public:
   bool keyDown(std::string_view name) const { return state(m_keys, name).down; }
   bool keyUp(std::string_view name) const { return state(m_keys, name).up; }
   void setKey(std::string_view name, bool held) { set(m_keys, name, held); }
+  /// How often the key went down / up since this input state began: readers that do not look
+  /// every frame compare counts instead of edges (see KeyWatch).
+  std::uint32_t keyPresses(std::string_view name) const { return state(m_keys, name).presses; }
+  std::uint32_t keyReleases(std::string_view name) const { return state(m_keys, name).releases; }
 
   /// Sets controller axis `number` (1..28) to `value` in [-1, 1]; other numbers are ignored.
   void setControllerAxis(int number, float value);
@@ -121,6 +125,8 @@ private:
     bool held = false;
     bool down = false;
     bool up = false;
+    std::uint32_t presses = 0;   // every press since the input state began
+    std::uint32_t releases = 0;  // every release since the input state began
   };
   /// Looks up texts by std::string_view without building a std::string.
   struct NameHash {
