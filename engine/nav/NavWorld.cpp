@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 // Raised whenever the builder's output changes for the same input, so old cache files miss.
-constexpr std::uint64_t kBuildFormat = 1;
+constexpr std::uint64_t kBuildFormat = 2;
 constexpr float kMaxAgentRadius = 2.0f;
 
 std::uint64_t cacheKey(std::uint64_t geometry, std::uint64_t settings) {
