@@ -5,7 +5,9 @@
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshCache.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TerrainCollider.h"
 #include "tests/engine/nav/NavFixture.h"
 
 namespace {
@@ -47,6 +49,42 @@ TEST_F(NavTest, QueriesSamplePositionsFindPathsRoundTheWallAndCastRays) {
   ASSERT_TRUE(clear.has_value());
   EXPECT_FALSE(clear->hitEdge);
   EXPECT_NEAR(clear->distance, 10.0f, 0.05f);
+}
+
+TEST_F(NavTest, TerrainsAndMeshesAreWalkedWhereTheirCollidersLie) {
+  engine::Scene scene(log, 1);
+  NavWorld::of(scene).cacheFolder = cacheFolder;
+  // A 20 m terrain rising 0.2 m per metre along x, its first sample at (-10, 0, -10) (the
+  // collider's centre), on an object raised by 1 m.
+  auto field = std::make_shared<engine::HeightField>();
+  field->columns = field->rows = 3;
+  field->size = {20, 4, 20};
+  field->heights = {0, 2, 4, 0, 2, 4, 0, 2, 4};
+  engine::GameObject& ground = scene.createObject("Ground");
+  ground.transform().setPosition({0, 1, 0});
+  auto& terrain = ground.addComponent<engine::TerrainCollider>();
+  terrain.field = field;
+  terrain.center = {-10, 0, -10};
+  // A 6 m square roof wound as our meshes are (counter-clockwise seen from above), centred by
+  // its collider's centre at (30, 5, 0).
+  auto quad = std::make_shared<engine::Mesh>();
+  quad->positions = {{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}};
+  quad->indices = {0, 1, 2, 0, 2, 3};
+  engine::GameObject& roof = scene.createObject("Roof");
+  auto& roofCollider = roof.addComponent<engine::MeshCollider>();
+  roofCollider.mesh = quad;
+  roofCollider.center = {30, 5, 0};
+  NavWorld::of(scene).buildMesh();
+  const engine::NavMesh* mesh = NavWorld::of(scene).mesh();
+  ASSERT_NE(mesh, nullptr);
+
+  const auto onSlope = mesh->samplePosition({5, 5, 0}, 3.0f);
+  ASSERT_TRUE(onSlope.has_value());
+  EXPECT_NEAR(onSlope->position.y, 1.0f + 0.2f * 15.0f, 0.3f);
+  EXPECT_FALSE(mesh->samplePosition({14, 4, 0}, 2.0f).has_value());  // past the terrain's edge
+  const auto onRoof = mesh->samplePosition({30, 6, 0}, 2.0f);
+  ASSERT_TRUE(onRoof.has_value());
+  EXPECT_NEAR(onRoof->position.y, 5.0f, 0.3f);
 }
 
 TEST_F(NavTest, TheCacheServesTheSecondLoadAndMissesWhenTheSceneChanges) {
