@@ -85,6 +85,12 @@ void NavMeshAgent::onDisable() {
 }
 
 bool NavMeshAgent::setDestination(const glm::vec3& worldPosition) {
+  // Characters set their destination every step: the same one again leaves the walk as it is
+  // instead of searching the path anew.
+  constexpr float kSameDestination = 0.05f;
+  if (hasPath && m_crowdIndex >= 0 && !m_destinationChanged && glm::distance(worldPosition, m_requested) < kSameDestination)
+    return true;
+  m_requested = worldPosition;
   m_destination = worldPosition;
   m_destinationChanged = true;
   hasPath = true;

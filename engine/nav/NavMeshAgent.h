@@ -68,7 +68,8 @@ private:
 
   dtCrowd* m_crowd = nullptr;  // the crowd it stands in, while it does
   int m_crowdIndex = -1;
-  glm::vec3 m_destination{0.0f};
+  glm::vec3 m_requested{0.0f};    // as setDestination was given it
+  glm::vec3 m_destination{0.0f};  // on the mesh
   glm::vec3 m_velocity{0.0f};
   bool m_destinationChanged = false;  // ask the crowd for a path at the next update
   bool m_arrived = false;

@@ -65,6 +65,11 @@ TEST_F(NavMeshAgentTest, SpeedStopResumeAndWarp) {
   EXPECT_NEAR(agent.transform().position().x, -11.0f, 0.5f);
   EXPECT_NEAR(agent.remainingDistance, 26.0f, 0.6f);
   EXPECT_TRUE(agent.hasPath);
+  // Set again every step, as characters do, the same destination keeps the path it has.
+  agent.setDestination({15, 0, -5});
+  EXPECT_FALSE(agent.pathPending);
+  agent.setDestination({15, 0, -4});
+  EXPECT_TRUE(agent.pathPending);
 
   agent.stop();
   runUntil(0.5f, [] { return false; });
