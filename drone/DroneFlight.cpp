@@ -42,7 +42,9 @@ void Drone_controleNew::onPhysicsStep() {
     Potoki_Vozduha_ot_zemli();
     attitudeStep();
   } else if (pRotateLopast > 0.0f) {
-    pRotateLopast -= 1.0f;
+    // Floored like the throttle's run-down: a fraction left over must end at exactly 0, the
+    // spin at which the engine sound falls silent.
+    pRotateLopast = std::max(0.0f, pRotateLopast - 1.0f);
   }
   if (engine::InputState* in = input()) {
     engine::AudioSource* sound = ownSound();

@@ -188,6 +188,18 @@ TEST_F(Presentation, EngineChannelsFollowTheThrottleAndFallSilentWhenThePropelle
   for (const char* channel : {"Low", "Medium", "High"}) EXPECT_FALSE(sound(channel).isPlaying()) << channel;
 }
 
+TEST_F(Presentation, PropellersHeldOffRunDownToExactlyZeroSoTheEnginesFallSilent) {
+  auto& d = s.drone();
+  d.ChangeActive(false);
+  d.pRotateLopast = 20.5f;  // a spin left by a throttle that is no whole number of degrees
+  s.run(0.6);
+  EXPECT_EQ(d.pRotateLopast, 0.0f);
+  d.ChangeActive(true);
+  throttle(0.0f);
+  s.steps(1);
+  for (const char* channel : {"Low", "Medium", "High"}) EXPECT_EQ(sound(channel).volume, 0.0f) << channel;
+}
+
 TEST_F(Presentation, DamagedEnginePitchWobblesByUpToATenthEveryStep) {
   auto& d = s.drone();
   d.ifDamaged = true;
