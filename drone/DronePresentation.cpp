@@ -15,7 +15,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/store/Store.h"
@@ -82,7 +81,7 @@ void Drone_controleNew::playOwnSound(const std::string& clip) {
 void Drone_controleNew::cameraStep() {
   if (pTempWeapon == 2)
     if (const engine::GameObject* rig = cam_external.get()) {
-      const float limit = 40.0f + static_cast<float>(scene().random().range(5, 10));
+      const float limit = 40.0f + static_cast<float>(m_presentationRandom.range(5, 10));
       if (glm::distance(transform().position(), rig->transform().position()) > limit) CamMagnitude();
       else if (engine::GameObject* moved = cam_external.get()) moved->transform().lookAt(transform().position());
     }
@@ -158,7 +157,8 @@ void Drone_controleNew::CamMagnitude() {
   // The external rig stands where it is put: carried along as the drone's child it would never
   // fall behind, and the drone is watched from a fixed place until it flies off.
   if (rig->parent()) rig->setParent(nullptr);
-  engine::Random& random = scene().random();
+  // Where the watching camera stands is presentation: its draws leave the flight's stream alone.
+  engine::Random& random = m_presentationRandom;
   glm::vec3 p = transform().position();
   const int side = random.range(1, 3);
   if (side == 2) p.x -= static_cast<float>(random.range(1, 3));
@@ -209,20 +209,12 @@ void Drone_controleNew::flash(bool shown, float grey) {
     }
 }
 
-float Drone_controleNew::presentationDraw(float a, float b) {
-  if (!m_presentationSeeded) {
-    m_presentationRandom.reseed(engine::presentationSeed(scene(), serial()));
-    m_presentationSeeded = true;
-  }
-  return m_presentationRandom.range(a, b);
-}
-
 std::array<engine::AudioSource*, 3> Drone_controleNew::engineChannels() const {
   return {sourceOf(Engine_Chanel_low), sourceOf(Engine_Chanel_Medium), sourceOf(Engine_Chanel_High)};
 }
 
 void Drone_controleNew::engineSound() {
-  const float base = ifDamaged ? presentationDraw(kPitchFloor, kPitchFloor + kDamagedWobble) : kPitchFloor;
+  const float base = ifDamaged ? m_presentationRandom.range(kPitchFloor, kPitchFloor + kDamagedWobble) : kPitchFloor;
   const bool silent = pVisotaJoy <= 0.1f && pRotateLopast == 0.0f;
   const auto mix = engineMix(pVisotaJoy, pRotateSoundCoef, pTempnaclonCombine, pMotorCoefic, base, silent);
   const auto channels = engineChannels();

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
 #include "foundation/SceneMessages.h"
 #include "foundation/StoreKeys.h"
@@ -139,7 +140,10 @@ std::string Drone_controleNew::storedString(std::string_view key) const {
   return store() ? store()->getString(key) : std::string();
 }
 
-void Drone_controleNew::onAwake() { objRupor = scene().find("0Rupor"); }
+void Drone_controleNew::onAwake() {
+  objRupor = scene().find("0Rupor");
+  m_presentationRandom.reseed(engine::presentationSeed(scene(), serial()));
+}
 
 void Drone_controleNew::onStart() {
   GetInput();

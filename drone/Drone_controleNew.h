@@ -339,8 +339,6 @@ private:
   void applyView(int view);
   void setFieldOfView(float degrees);
   void flash(bool shown, float grey);
-  /// A draw for sound and picture only, from a stream of its own so the flight's draws stay put.
-  float presentationDraw(float a, float b);
   int storedInt(std::string_view key) const;
   float storedFloat(std::string_view key) const;
   std::string storedString(std::string_view key) const;
@@ -366,8 +364,9 @@ private:
   /// Developer keys of the physics step: engines on ("i") and off ("o"). A press is kept until a
   /// physics step has seen it, since a frame may run none.
   engine::KeyWatch m_engineOnKey{"i"}, m_engineOffKey{"o"};
+  /// Draws for sound and picture only (engine wobble, the external rig's place), from a stream of
+  /// their own so the flight's draws stay put whatever the view.
   engine::Random m_presentationRandom;
-  bool m_presentationSeeded = false;
 };
 
 }  // namespace drone

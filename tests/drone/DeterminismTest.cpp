@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "foundation/StoreKeys.h"
 #include "tests/drone/DroneFixture.h"
 
 namespace {
@@ -35,10 +36,12 @@ std::uint64_t stateHash(DroneScene& s) {
   return hash.h;
 }
 
-// A scripted flight over the test location: climb, a square of pitch and roll, a yaw, the wall.
-std::vector<std::uint64_t> fly(std::uint64_t seed) {
+// A scripted flight over the test location in one camera view: climb, a square of pitch and
+// roll, a yaw, the wall.
+std::vector<std::uint64_t> fly(std::uint64_t seed, int view = 0) {
   DroneScene s(seed);
   drone_test::presetFlightKeys(*s.store);
+  s.store->setInt(foundation::kCmaView, view);
   s.loadFile("scenes/location_1.json");
   s.drone().pMyScore = 100;
   s.drone().pForceWind = 2.0f;
@@ -70,6 +73,17 @@ TEST(DroneDeterminism, SameSeedAndInputGiveTheSameStateEveryPhysicsStep) {
   for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "step " << i;
   // The hash sees the random draws: another seed parts ways.
   EXPECT_NE(fly(8).back(), first.back());
+}
+
+TEST(DroneDeterminism, TheCameraViewNeverChangesTheFlight) {
+  // The external view re-places its rig by random draws; they come from the presentation's own
+  // stream, so wind, turbulence and jitter draw the same values in every view.
+  const auto firstPerson = fly(7, 0);
+  for (int view : {1, 2, 3}) {
+    const auto other = fly(7, view);
+    ASSERT_EQ(other.size(), firstPerson.size());
+    for (std::size_t i = 0; i < other.size(); ++i) ASSERT_EQ(other[i], firstPerson[i]) << "view " << view << ", step " << i;
+  }
 }
 
 }  // namespace
