@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/store/Store.h"
+#include "foundation/ControllerCapture.h"
 #include "foundation/StoreKeys.h"
 
 namespace drone {
@@ -146,25 +147,12 @@ void Drone_controleNew::SetInvertAxis(std::string control) {
 void Drone_controleNew::ListenInput() {
   const engine::InputState* in = input();
   if (!in) return;
-  // Every axis past ±0.9 is saved in turn, so with two at once the higher-numbered one stays.
-  std::string axes = "Axises \n";
-  for (int n = 1; n <= 20; ++n) {
-    const std::string name = "Axis " + std::to_string(n);
-    const float value = in->axis(name);
-    char shown[32];
-    std::snprintf(shown, sizeof shown, "%.2f", static_cast<double>(value));
-    axes += name + ":" + shown + "\n";
-    if (value > 0.9f || value < -0.9f) SaveAxis(name);
-  }
-  inputTextAxis = axes;
-  std::string buttons = "Buttons \n";
-  for (int n = 1; n <= 12; ++n) {
-    const std::string name = "Button " + std::to_string(n);
-    const bool held = in->button(name);
-    buttons += "Btn " + std::to_string(n) + ":" + (held ? "True" : "False") + "\n";
-    if (held) SaveButtons(name);
-  }
-  buttonText = buttons;
+  const foundation::CaptureStep step = foundation::captureStep(*in, "Axises ", "Buttons ");
+  // Every input past the threshold is saved in turn, so with two at once the higher-numbered one stays.
+  for (const std::string& axis : step.axes) SaveAxis(axis);
+  inputTextAxis = step.axesText;
+  for (const std::string& button : step.buttons) SaveButtons(button);
+  buttonText = step.buttonsText;
 }
 
 void Drone_controleNew::SaveAxis(std::string axisName) {

@@ -1,11 +1,23 @@
 #include "menu/Classes.h"
 
+#include "menu/GarageBuilder.h"
 #include "menu/InventoryListener.h"
+#include "menu/MainMenuScreens.h"
+#include "menu/MenuCameras.h"
+#include "menu/Menu_script_root.h"
 
 namespace menu {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<InventoryListener>("InventoryListener");
+  registry.add<Menu_script_root>("Menu_script_root");
+  registry.add<MainMenuScreens>("MainMenuScreens");
+  registry.add<GarageBuilder>("GarageBuilder");
+  registry.add<rotate_menu_obj>("rotate_menu_obj");
+  registry.add<test_orbit>("test_orbit");
+  registry.add<test_orbit_touch>("test_orbit_touch");
+  registry.add<SmoothFollow_menu>("SmoothFollow_menu");
+  registry.add<SmoothLookAt_menu>("SmoothLookAt_menu");
 }
 
 }  // namespace menu

@@ -1,0 +1,360 @@
+#include "menu/MainMenuScreens.h"
+
+#include <cstdio>
+
+#include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
+#include "engine/store/Store.h"
+#include "engine/ui/UiFocus.h"
+#include "engine/ui/UiNavigator.h"
+#include "foundation/SceneMessages.h"
+#include "menu/InventoryListener.h"
+#include "menu/MenuWidgets.h"
+#include "menu/Menu_script_root.h"
+#include "menu/PartCatalogue.h"
+
+namespace menu {
+
+using foundation::Receiver;
+using foundation::Scope;
+using M = Menu_script_root;
+
+namespace {
+
+struct ShopPart {
+  const char* id;
+  const char* title;
+  const char* panel;  // the camera stand of ShowMenuUpgrade
+};
+constexpr ShopPart kShopParts[] = {
+    {"Frame_3", "Tricopter frame", "Frame"},     {"Frame_4", "Quadcopter frame", "Frame"},
+    {"Frame_6", "Hexacopter frame", "Frame"},    {"battary_2200", "Battery 2200", "Battary"},
+    {"battary_3000", "Battery 3000", "Battary"}, {"battary_4000", "Battery 4000", "Battary"},
+    {"Motors_400", "Motors 400", "Motor"},       {"Motors_700", "Motors 700", "Motor"},
+    {"Motors_1000", "Motors 1000", "Motor"},     {"Gimbal2d", "Gimbal camera", "Gimbal2d"},
+    {"Gps", "GPS kit", "Gps"},                   {"Telemetry", "Telemetry kit", "Telemetry"},
+    {"Sensor", "Height sensor", "Sensor"},       {"Pid1", "PID tuning", "Coins"},
+};
+
+constexpr const char* kHelpText =
+    "Flying with the keyboard (Mode 2):\n"
+    "  W / S  throttle up and down      A / D  yaw left and right\n"
+    "  Arrow keys  pitch and roll\n"
+    "  C  change the camera      P or Escape  pause\n"
+    "  F11 or Alt+Enter  full screen\n\n"
+    "With a gamepad: left stick throttle and yaw, right stick pitch and roll.\n"
+    "Menus: mouse, or arrow keys / d-pad and Enter / A; Escape goes back.\n\n"
+    "Fly through the gates of a track before the time runs out. Races pay coins;\n"
+    "spend them in the garage on better parts. Crashes break parts that cost coins.";
+
+// The first interactable button under `object`, depth first.
+engine::GameObject* firstButton(engine::GameObject& object) {
+  for (engine::GameObject* child : object.children()) {
+    if (const auto* b = child->getComponent<engine::UiButton>(); b && b->interactable) return child;
+    if (engine::GameObject* inner = firstButton(*child)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void MainMenuScreens::describe(engine::ClassBuilder<MainMenuScreens>& c) {
+  c.field("pOpenWindow", &MainMenuScreens::pOpenWindow);
+  c.op("OpenWindow", &MainMenuScreens::OpenWindow).op("Back", &MainMenuScreens::Back);
+}
+
+Menu_script_root* MainMenuScreens::root() const {
+  engine::GameObject* object = m_root.get();
+  return object ? object->getComponent<Menu_script_root>() : nullptr;
+}
+
+void MainMenuScreens::call(std::string_view operation, const std::string& argument) {
+  engine::GameObject* target = m_root.get();
+  if (!target) return;
+  if (argument.empty()) foundation::send(*target, engine::OperationName(operation), {}, Scope::Broadcast, Receiver::Required);
+  else foundation::send(*target, engine::OperationName(operation), std::string_view(argument), Scope::Broadcast, Receiver::Required);
+}
+
+engine::GameObject* MainMenuScreens::windowNamed(const std::string& name) const {
+  for (const engine::ObjectHandle& handle : m_windows)
+    if (engine::GameObject* w = handle.get(); w && w->name() == name) return w;
+  return nullptr;
+}
+
+void MainMenuScreens::onAwake() {
+  m_root = scene().find("0MENU_SCRIPT_ROOT");
+  engine::GameObject& canvas = gameObject();
+  if (!canvas.getComponent<engine::UiNavigator>()) canvas.addComponent<engine::UiNavigator>();
+  buildTitle(canvas);
+  buildLocations(canvas);
+  buildShop(canvas);
+  buildSettings(canvas);
+  buildMapping(canvas);
+  buildHelp(canvas);
+}
+
+void MainMenuScreens::onStart() { OpenWindow("Main_Page"); }
+
+void MainMenuScreens::buildTitle(engine::GameObject& canvas) {
+  engine::Scene& s = scene();
+  engine::GameObject& title = uiObject(s, &canvas, "Title", {40, 30, 700, 110});
+  label(s, title, "Game_Title", {0, 0, 700, 64}, "PROPSTORM", look::kGameTitle).color = look::kAccent;
+  label(s, title, "Game_Subtitle", {4, 64, 700, 30}, "FPV drone racing", look::kButton).color = look::kDim;
+  engine::GameObject& coins = uiObject(s, &canvas, "Coins", {1030, 30, 220, 44});
+  m_coins = &label(s, coins, "Coins_Text", {0, 0, 220, 44}, "", look::kButton, engine::UiAlignment::Right);
+
+  engine::GameObject& page = window(s, &canvas, "Main_Page", {40, 170, 300, 470}, true);
+  m_windows.emplace_back(&page);
+  struct Entry {
+    const char* name;
+    const char* text;
+    std::function<void()> action;
+  };
+  const Entry entries[] = {
+      {"Button - Play", "Play", [this] { call("ViewSelectLocations"); OpenWindow("Locations"); }},
+      {"Button - Garage", "Garage", [this] { call("GetParts"); OpenWindow("Shop"); }},
+      {"Button - Settings", "Settings", [this] { call("GetOptionsMenu"); OpenWindow("Settings"); }},
+      {"Button - Help", "Help", [this] { call("GetHelp"); OpenWindow("Help"); }},
+      {"Button - Leaderboards", "Leaderboards", [this] { call("ViewAllLeaderBoards"); }},
+      {"Button - Achievements", "Achievements", [this] { call("ViewAllAchievements"); }},
+      {"Button - Quit", "Quit", [this] { call("ExitGame"); }},
+  };
+  float y = 20;
+  for (const Entry& e : entries) {
+    button(s, page, e.name, {20, y, 260, 52}, e.text, e.action);
+    y += 63;
+  }
+}
+
+void MainMenuScreens::buildLocations(engine::GameObject& canvas) {
+  engine::Scene& s = scene();
+  engine::GameObject& w = window(s, &canvas, "Locations", {40, 170, 420, 400});
+  m_windows.emplace_back(&w);
+  label(s, w, "Locations_Title", {24, 16, 380, 44}, "Choose a location", look::kTitle);
+  engine::GameObject& buttons = uiObject(s, &w, "Location_Buttons", {20, 80, 380, 230});
+  const char* names[] = {"Location 1", "Location 2", "Location 3"};
+  for (int i = 0; i < 3; ++i)
+    button(s, buttons, names[i], {0, 72.0f * static_cast<float>(i), 380, 58}, names[i], [this, i] {
+      if (engine::GameObject* target = m_root.get())
+        foundation::send(*target, "StartGame", i + 1, Scope::Broadcast, Receiver::Required);
+    });
+  button(s, w, "Button - Back", {20, 320, 180, 52}, "Back", [this] { Back(); });
+}
+
+void MainMenuScreens::buildShop(engine::GameObject& canvas) {
+  engine::Scene& s = scene();
+  engine::GameObject& w = window(s, &canvas, "Shop", {30, 150, 600, 560});
+  m_windows.emplace_back(&w);
+  label(s, w, "Shop_Title", {20, 10, 300, 44}, "Garage", look::kTitle);
+  m_shopCoins = &label(s, w, "Shop_Coins", {300, 14, 280, 40}, "", look::kButton, engine::UiAlignment::Right);
+  float y = 62;
+  for (const ShopPart& part : kShopParts) {
+    const std::string id = part.id;
+    const std::string panel = part.panel;
+    button(s, w, "Part - " + id, {20, y, 270, 30}, part.title, [this, panel] { call("ShowMenuUpgrade", panel); })
+        .fontSize = look::kBody;
+    engine::UiText& price = label(s, w, "Price - " + id, {300, y, 120, 30}, "", look::kBody, engine::UiAlignment::Right);
+    engine::UiButton& action = button(s, w, "Action - " + id, {430, y, 150, 30}, "", [this, id] {
+      engine::Store* store = scene().service<engine::Store>();
+      engine::GameObject* inventory = scene().find("IAPManager");
+      if (!store || !inventory) return;
+      const PartEntry* entry = findPart(id);
+      const char* operation = !store->ownsPart(id)                                          ? "BuyPart"
+                              : store->isPartSelected(id) && !replacesItsKind(entry->slot) ? "DeselectPart"
+                                                                                          : "SelectPart";
+      foundation::send(*inventory, engine::OperationName(std::string_view(operation)), std::string_view(id),
+                       Scope::Object, Receiver::Required);
+    });
+    action.fontSize = look::kBody;
+    m_shop.push_back({id, &action, &price});
+    y += 34;
+  }
+  button(s, w, "Button - Close", {20, y + 8, 200, 44}, "Close", [this] { Back(); });
+
+  engine::GameObject& message = window(s, &canvas, "Shop_Message", {240, 230, 860, 240});
+  m_windows.emplace_back(&message);
+  engine::UiText& text = label(s, message, "Shop_Message_Text", {24, 20, 812, 140}, "", look::kButton,
+                               engine::UiAlignment::TopLeft);
+  button(s, message, "Button OK", {330, 172, 200, 48}, "OK", [this] { showWindow(windowNamed("Shop_Message"), false); });
+  if (engine::GameObject* inventory = scene().find("IAPManager"))
+    if (auto* listener = inventory->getComponent<InventoryListener>()) {
+      listener->objShopMessage = &text.gameObject();
+      listener->objShopWindow = &message;
+    }
+}
+
+void MainMenuScreens::buildSettings(engine::GameObject& canvas) {
+  engine::Scene& s = scene();
+  engine::GameObject& w = window(s, &canvas, "Settings", {30, 120, 640, 580});
+  m_windows.emplace_back(&w);
+  label(s, w, "Settings_Title", {20, 10, 400, 44}, "Settings", look::kTitle);
+  struct Row {
+    const char* name;
+    float min, max;
+    bool whole;
+    float M::*value;
+    void (M::*change)();
+    std::string M::*text;
+    bool M::*enabled;
+  };
+  const Row rows[] = {
+      {"Quality", 1, 3, true, &M::mySliderQlty, &M::ChangeQuality, &M::qualityText, nullptr},
+      {"Input", 0, 3, true, &M::mySliderInput, &M::ChangeInput, &M::inputText, nullptr},
+      {"Controller", 0, 1, true, &M::mySliderDirect, &M::ChangeDirect, &M::DirectText, &M::mySliderDirectEnabled},
+      {"StickMode", 0, 1, true, &M::mySliderLefthand, &M::ChangeLefthend, &M::lefthandText, &M::mySliderLefthandEnabled},
+      {"Expert", 0, 1, true, &M::mySliderExpertmode, &M::ChangeExpertMode, &M::ExpertText, nullptr},
+      {"Pitch", 10, 60, true, &M::mySliderTilt, &M::ChangeTilt, &M::TiltText, nullptr},
+      {"Roll", 10, 60, true, &M::mySliderRoll, &M::ChangeTilt, &M::RollText, nullptr},
+      {"Yaw", 10, 100, true, &M::mySliderYaw, &M::ChangeYaw, &M::YawText, nullptr},
+  };
+  float y = 66;
+  for (const Row& row : rows) {
+    engine::UiText& caption = label(s, w, std::string("Label - ") + row.name, {24, y, 300, 40}, "", look::kButton);
+    if (row.value == &M::mySliderExpertmode) m_expertText = &caption;
+    const Row copy = row;
+    engine::UiSlider& widget = slider(s, w, std::string("Slider - ") + row.name, {340, y + 8, 270, 26}, row.min,
+                                      row.max, row.whole, [this, copy](float value) {
+                                        if (Menu_script_root* menu = root()) {
+                                          menu->*copy.value = value;
+                                          (menu->*copy.change)();
+                                          menu->SoundPlay("Slider");
+                                        }
+                                      });
+    m_sliders.push_back({&widget, row.value, row.change, &caption, row.text, row.enabled});
+    y += 50;
+  }
+  m_mappingButton = &button(s, w, "Button - Mapping", {24, y + 10, 280, 50}, "Controller mapping", [this] {
+    call("GetMapping");
+    call("ViewCalibrate");
+    OpenWindow("Mapping");
+  });
+  button(s, w, "Button - Save", {340, y + 10, 270, 50}, "Save and close", [this] { Back(); });
+}
+
+void MainMenuScreens::buildMapping(engine::GameObject& canvas) {
+  engine::Scene& s = scene();
+  engine::GameObject& w = window(s, &canvas, "Mapping", {30, 100, 1000, 600});
+  m_windows.emplace_back(&w);
+  label(s, w, "Mapping_Title", {20, 10, 500, 44}, "Controller mapping", look::kTitle);
+  m_texts.push_back({&label(s, w, "Mapping_Controllers", {20, 56, 600, 28}, "", look::kBody), &M::joysticks});
+  m_texts.push_back({&label(s, w, "Mapping_Prompt", {20, 84, 600, 30}, "", look::kButton), &M::inputAlertInput});
+  struct Row {
+    const char* function;
+    std::string M::*assignment;
+    bool M::*invert;
+  };
+  const Row rows[] = {
+      {"Throttle", &M::inputThrottle, &M::InvertInputThrottle}, {"Yaw", &M::inputYaw, &M::InvertInputYaw},
+      {"Pitch", &M::inputPitch, &M::InvertInputPitch},          {"Roll", &M::inputRoll, &M::InvertInputRoll},
+      {"Camera", &M::inputCamera, nullptr},                     {"Pause", &M::inputPause, nullptr},
+  };
+  float y = 124;
+  for (const Row& row : rows) {
+    const std::string function = row.function;
+    label(s, w, "Function - " + function, {20, y, 130, 40}, function, look::kButton);
+    m_texts.push_back({&label(s, w, "Assigned - " + function, {150, y, 140, 40}, "", look::kButton), row.assignment});
+    button(s, w, "Assign - " + function, {300, y + 4, 130, 34}, "Assign", [this, function] {
+      call("ChangeListenAxis", function);
+    }).fontSize = look::kBody;
+    if (row.invert) {
+      bool M::*invert = row.invert;
+      engine::UiToggle& t = toggle(s, w, "Invert - " + function, {450, y + 4, 150, 34}, "Inverted",
+                                   [this, invert, function](bool on) {
+                                     if (Menu_script_root* menu = root()) {
+                                       menu->*invert = on;
+                                       menu->SetInvertAxis(function);
+                                     }
+                                   });
+      m_toggles.emplace_back(&t, invert);
+    }
+    y += 52;
+  }
+  m_texts.push_back({&label(s, w, "Mapping_Axes", {640, 56, 170, 530}, "", 13, engine::UiAlignment::TopLeft), &M::inputTextAxis});
+  m_texts.push_back({&label(s, w, "Mapping_Buttons", {820, 56, 170, 530}, "", 13, engine::UiAlignment::TopLeft), &M::buttonText});
+  button(s, w, "Button - Mapping Back", {20, y + 20, 200, 50}, "Back", [this] { Back(); });
+}
+
+void MainMenuScreens::buildHelp(engine::GameObject& canvas) {
+  engine::Scene& s = scene();
+  engine::GameObject& w = window(s, &canvas, "Help", {40, 150, 820, 440});
+  m_windows.emplace_back(&w);
+  label(s, w, "Help_Title", {24, 12, 600, 44}, "How to fly", look::kTitle);
+  label(s, w, "Help_Text", {24, 64, 780, 300}, kHelpText, look::kBody, engine::UiAlignment::TopLeft);
+  button(s, w, "Button - Help Back", {24, 372, 200, 50}, "Back", [this] { Back(); });
+}
+
+void MainMenuScreens::OpenWindow(std::string name) {
+  for (const engine::ObjectHandle& handle : m_windows) {
+    engine::GameObject* w = handle.get();
+    if (w && w->name() != "Shop_Message") showWindow(w, w->name() == name);
+  }
+  pOpenWindow = name;
+  if (engine::GameObject* title = scene().find("Title")) title->setActive(name == "Main_Page" || name == "Locations");
+  // The first button of the window takes the keyboard and gamepad focus.
+  if (engine::GameObject* w = windowNamed(name)) {
+    if (engine::GameObject* first = firstButton(*w)) engine::UiFocus::of(scene()).select(first);
+  }
+}
+
+void MainMenuScreens::Back() {
+  if (isShown(windowNamed("Shop_Message"))) return showWindow(windowNamed("Shop_Message"), false);
+  Menu_script_root* menu = root();
+  if (menu && menu->ifListen) {
+    menu->ifListen = false;
+    menu->inputAlertInput.clear();
+    return;
+  }
+  if (pOpenWindow == "Mapping") return OpenWindow("Settings");
+  if (pOpenWindow == "Main_Page") return;
+  if (pOpenWindow == "Settings") call("HideOptionsMenu");
+  else if (pOpenWindow == "Shop") call("ExitCoinsMenu");
+  else if (pOpenWindow == "Help") call("hideGUIHelp");
+  else if (menu) menu->ChangeViewCam(true);
+  OpenWindow("Main_Page");
+}
+
+void MainMenuScreens::onFrame() {
+  const engine::InputState* input = scene().service<engine::InputState>();
+  if (input && input->keyDown("escape")) Back();
+  if (engine::Store* store = scene().service<engine::Store>(); store && m_coins) {
+    m_coins->setText("Coins: " + std::to_string(store->coins()));
+    if (m_shopCoins) m_shopCoins->setText(std::to_string(store->coins()) + " coins");
+  }
+  syncSettings();
+  syncShop();
+}
+
+void MainMenuScreens::syncSettings() {
+  Menu_script_root* menu = root();
+  if (!menu) return;
+  for (const SliderBinding& b : m_sliders) {
+    b.widget->setValueWithoutNotify(menu->*b.value);
+    b.caption->setText(menu->*b.text);
+    if (b.enabled) b.widget->interactable = menu->*b.enabled;
+  }
+  if (m_expertText) m_expertText->color = menu->ExpertTextColor;
+  if (m_mappingButton) m_mappingButton->interactable = menu->myMappedButtonEnabled;
+  for (const TextBinding& t : m_texts) t.widget->setText(menu->*t.text);
+  for (auto& [widget, flag] : m_toggles) widget->setIsOnWithoutNotify(menu->*flag);
+}
+
+void MainMenuScreens::syncShop() {
+  const engine::Store* store = scene().service<engine::Store>();
+  const auto* inventory = scene().find("IAPManager");
+  const auto* listener = inventory ? inventory->getComponent<InventoryListener>() : nullptr;
+  if (!store || !listener) return;
+  for (ShopRow& row : m_shop) {
+    const PartEntry* entry = findPart(row.part);
+    const bool owned = store->ownsPart(row.part);
+    const bool selected = store->isPartSelected(row.part);
+    const int price = listener->config().price(row.part);
+    row.price->setText(owned ? (selected ? "fitted" : "owned") : std::to_string(price) + " c");
+    row.price->color = owned ? look::kDim : (store->coins() >= price ? look::kText : glm::vec4{1.0f, 0.45f, 0.4f, 1.0f});
+    if (!owned) row.action->text = "Buy";
+    else if (!selected) row.action->text = "Select";
+    else row.action->text = replacesItsKind(entry->slot) ? "Fitted" : "Remove";
+    row.action->interactable = !(owned && selected && replacesItsKind(entry->slot));
+  }
+}
+
+}  // namespace menu

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiSlider.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiToggle.h"
+
+namespace menu {
+
+/// A widget's place in reference pixels of the 1280 × 720 canvas, from its parent's top-left corner.
+struct Box {
+  float x, y, w, h;
+};
+
+/// The interface's three text sizes and its colours, the same on every screen.
+namespace look {
+inline constexpr int kBody = 16;
+inline constexpr int kButton = 20;
+inline constexpr int kTitle = 34;
+inline constexpr int kGameTitle = 48;
+inline constexpr glm::vec4 kPlate{0.05f, 0.07f, 0.1f, 0.82f};
+inline constexpr glm::vec4 kButtonFill{0.16f, 0.2f, 0.27f, 0.95f};
+inline constexpr glm::vec4 kAccent{1.0f, 0.72f, 0.18f, 1.0f};
+inline constexpr glm::vec4 kText{0.94f, 0.95f, 0.97f, 1.0f};
+inline constexpr glm::vec4 kDim{0.7f, 0.74f, 0.8f, 1.0f};
+}  // namespace look
+
+/// An object with a rectangle at `box` under `parent` (the canvas when null).
+engine::GameObject& uiObject(engine::Scene& scene, engine::GameObject* parent, const std::string& name, Box box);
+/// A window: a dark plate with a slide animation, hidden unless `shown`.
+engine::GameObject& window(engine::Scene& scene, engine::GameObject* parent, const std::string& name, Box box,
+                           bool shown = false);
+engine::UiText& label(engine::Scene& scene, engine::GameObject& parent, const std::string& name, Box box,
+                      const std::string& text, int fontSize = look::kBody,
+                      engine::UiAlignment alignment = engine::UiAlignment::Left);
+engine::UiButton& button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, Box box,
+                         const std::string& text, std::function<void()> onClick);
+engine::UiSlider& slider(engine::Scene& scene, engine::GameObject& parent, const std::string& name, Box box,
+                         float minValue, float maxValue, bool wholeNumbers, std::function<void(float)> onChange);
+engine::UiToggle& toggle(engine::Scene& scene, engine::GameObject& parent, const std::string& name, Box box,
+                         const std::string& text, std::function<void(bool)> onChange);
+
+/// Shows or hides a window built by window() with its slide.
+void showWindow(engine::GameObject* window, bool shown);
+/// Whether a window is shown or on its way in.
+bool isShown(const engine::GameObject* window);
+
+}  // namespace menu

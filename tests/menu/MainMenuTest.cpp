@@ -1,0 +1,215 @@
+// The main menu scene as a player meets it: first-run values and the starter parts, buying and
+// selecting in the garage, the options with their presets, the mapping capture and the loading
+// of a location. Runs the real content/scenes/main_menu.json headless.
+#include <gtest/gtest.h>
+
+#include "engine/app/Game.h"
+#include "engine/app/SceneLoader.h"
+#include "engine/audio/AudioClasses.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputClasses.h"
+#include "engine/physics/PhysicsClasses.h"
+#include "engine/render/RenderClasses.h"
+#include "engine/ui/UiClasses.h"
+#include "drone/Classes.h"
+#include "world/Classes.h"
+#include "foundation/SceneMessages.h"
+#include "foundation/StoreKeys.h"
+#include "menu/Classes.h"
+#include "menu/InventoryListener.h"
+#include "menu/MainMenuScreens.h"
+#include "menu/Menu_script_root.h"
+#include "race/Classes.h"
+#include "tests/engine/store/TempDir.h"
+
+namespace menu {
+namespace {
+
+const engine::BehaviourRegistry& classes() {
+  static const engine::BehaviourRegistry r = [] {
+    engine::BehaviourRegistry made;
+    engine::registerAppClasses(made);
+    engine::registerAudioClasses(made);
+    engine::registerInputClasses(made);
+    engine::registerPhysicsClasses(made);
+    engine::registerRenderClasses(made);
+    engine::registerUiClasses(made);
+    race::registerClasses(made);
+    drone::registerClasses(made);
+    world::registerClasses(made);
+    registerClasses(made);
+    return made;
+  }();
+  return r;
+}
+
+class MainMenu : public ::testing::Test {
+protected:
+  void SetUp() override {
+    log.setEcho(false);
+    start();
+  }
+  void start() {
+    game.reset();
+    engine::GameOptions options;
+    options.contentRoot = PROPSTORM_CONTENT_DIR;
+    options.saveDirectory = dir.path();
+    game = std::make_unique<engine::Game>(classes(), options, log);
+    ASSERT_TRUE(game->loadScene(0)) << testing::PrintToString(log.errors());
+  }
+  void run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) game->step();
+  }
+  Menu_script_root& menu() { return *game->scene().find("0MENU_SCRIPT_ROOT")->getComponent<Menu_script_root>(); }
+  InventoryListener& inventory() { return *game->scene().find("IAPManager")->getComponent<InventoryListener>(); }
+  engine::Store& store() { return game->store(); }
+  bool shown(const char* model) { return game->scene().find(model) != nullptr; }
+
+  testing_support::TempDir dir;
+  engine::Log log;
+  std::unique_ptr<engine::Game> game;
+};
+
+TEST_F(MainMenu, AFirstStartHandsOutTheStarterPartsOnce) {
+  run(0.1);
+  EXPECT_EQ(store().getInt(foundation::kIfFirstTime), 0);
+  EXPECT_FALSE(store().ownsPart("Frame_4"));
+  run(3.0);
+  for (const char* part : {"Frame_4", "battary_2200", "Motors_400"}) EXPECT_TRUE(store().isPartSelected(part)) << part;
+  EXPECT_EQ(store().coins(), 100);
+  EXPECT_EQ(store().getInt(foundation::kPartsCountPref), 3);
+  EXPECT_TRUE(shown("Obj_Frame_02"));
+  EXPECT_TRUE(shown("Obj_Motor_4_400"));
+  EXPECT_FALSE(shown("Obj_Motor_6_400"));
+
+  start();
+  run(3.5);
+  EXPECT_EQ(store().getInt(foundation::kPartsCountPref), 3);
+  EXPECT_EQ(store().coins(), 100);
+}
+
+TEST_F(MainMenu, BuyingNeedsTheCoinsAndFitsThePart) {
+  run(3.1);
+  inventory().BuyPart("battary_3000");
+  EXPECT_FALSE(store().ownsPart("battary_3000"));
+  EXPECT_EQ(store().coins(), 100);
+  EXPECT_EQ(inventory().pLastMessage.rfind("Not enough coins!", 0), 0u) << inventory().pLastMessage;
+
+  store().addCoins(150);
+  inventory().BuyPart("battary_3000");
+  EXPECT_TRUE(store().isPartSelected("battary_3000"));
+  EXPECT_FALSE(store().isPartSelected("battary_2200"));
+  EXPECT_EQ(store().getInt(foundation::kCurrentBattaryProgressPref), 2);
+  EXPECT_TRUE(shown("Obj_Battary_02"));
+  EXPECT_FALSE(shown("Obj_Battary_01"));
+  // 250 − 200 for the battery, + 10 for the fourth part acquired.
+  EXPECT_EQ(store().coins(), 60);
+  EXPECT_EQ(inventory().pLastMessage, "Battary 2200Mah were added to your inventory!");
+}
+
+TEST_F(MainMenu, FramesCarryTheMotorsAndAddOnsComeOff) {
+  run(3.1);
+  store().addCoins(2000);
+  inventory().BuyPart("Motors_700");
+  inventory().BuyPart("Frame_6");
+  EXPECT_TRUE(shown("Obj_Frame_03"));
+  EXPECT_TRUE(shown("Obj_Motor_6_700"));
+  EXPECT_FALSE(shown("Obj_Motor_4_700"));
+  EXPECT_EQ(store().getInt(foundation::kCurrentFrameProgressPref), 3);
+  EXPECT_EQ(store().getInt(foundation::kCurrentMotorProgressPref), 2);
+
+  inventory().BuyPart("Gimbal2d");
+  EXPECT_EQ(store().getInt(foundation::kCurrentFpvProgressPref), 2);
+  inventory().DeselectPart("Gimbal2d");
+  EXPECT_EQ(store().getInt(foundation::kCurrentFpvProgressPref), 1);
+  inventory().DeselectPart("Frame_6");
+  EXPECT_TRUE(store().isPartSelected("Frame_6"));
+}
+
+TEST_F(MainMenu, ALocationIsStoredAtOnceAndLoadedTwoSecondsLater) {
+  menu().StartGame(2);
+  EXPECT_EQ(store().getInt(foundation::kCurrentSelectLocation), 2);
+  run(1.9);
+  EXPECT_EQ(game->sceneIndex(), 0);
+  run(0.2);
+  EXPECT_EQ(game->sceneIndex(), 2);
+}
+
+TEST_F(MainMenu, InputSourcesPresetTheirSlidersButStoredLimitsWinAtStart) {
+  auto& m = menu();
+  m.mySliderInput = 2;
+  m.ChangeInput();
+  EXPECT_EQ(m.MaxAngle, 45);
+  EXPECT_FALSE(m.mySliderLefthandEnabled);
+  EXPECT_TRUE(m.myMappedButtonEnabled);
+  EXPECT_EQ(m.inputText, "Input - Custom Mapped Setup");
+  m.mySliderInput = 3;
+  m.ChangeInput();
+  EXPECT_EQ(m.MaxAngle, 31);
+  m.mySliderInput = 7;
+  m.ChangeInput();
+  EXPECT_EQ(m.inputText, "Input - Keyboard");
+
+  store().setInt(foundation::kMaxAnglePref, 40);
+  store().setInt(foundation::kIsGameInputPref, 1);
+  start();
+  run(0.1);
+  EXPECT_EQ(menu().MaxAngle, 40);
+  EXPECT_TRUE(menu().mySliderDirectEnabled);
+}
+
+TEST_F(MainMenu, SavingStoresTheSlidersCutToWholeNumbers) {
+  auto& m = menu();
+  m.mySliderTilt = 30.7f;
+  m.mySliderRoll = 41.2f;
+  m.ChangeTilt();
+  m.mySliderDirect = 1;
+  m.ChangeDirect();
+  m.mySliderQlty = 3;
+  m.ChangeQuality();
+  EXPECT_EQ(m.qualityText, "Quality - High");
+  m.SaveOptions();
+  EXPECT_EQ(store().getInt(foundation::kMaxAnglePref), 30);
+  EXPECT_EQ(store().getInt(foundation::kMaxAnglePrefRoll), 41);
+  EXPECT_EQ(store().getInt(foundation::kIsXInputModePref), 1);
+  EXPECT_FALSE(m.ifXinput);
+  EXPECT_EQ(store().getInt(foundation::kQualityImg), 3);
+}
+
+TEST_F(MainMenu, MappingCapturesTheFirstInputPastTheThreshold) {
+  auto& m = menu();
+  m.ChangeListenAxis("Throttle");
+  EXPECT_EQ(m.inputAlertInput, "Pls input Throttle Axis");
+  game->input().setAxis("Axis 3", -1.0f);  // a trigger resting at −1
+  run(0.05);
+  EXPECT_FALSE(m.ifListen);
+  EXPECT_EQ(store().getString(foundation::kMappedThrottlePref), "Axis 3");
+  EXPECT_EQ(m.inputThrottle, "Axis 3");
+  EXPECT_NE(m.inputTextAxis.find("Axis 3:-1.00\n"), std::string::npos);
+
+  // The wrong kind of input ends the capture and changes nothing.
+  m.ChangeListenAxis("Camera");
+  run(0.05);
+  EXPECT_FALSE(m.ifListen);
+  EXPECT_EQ(store().getString(foundation::kMappedCameraPref), "Button 2");
+}
+
+TEST_F(MainMenu, EscapeGoesBackOneWindowAndSavesTheOptions) {
+  auto* screens = game->scene().find("Menu")->getComponent<MainMenuScreens>();
+  run(0.1);
+  screens->OpenWindow("Settings");
+  screens->OpenWindow("Mapping");
+  menu().mySliderTilt = 50;
+  menu().ChangeTilt();
+  game->input().setKey("escape", true);
+  run(1.0 / 60);
+  game->input().setKey("escape", false);
+  run(1.0 / 60);
+  EXPECT_EQ(screens->pOpenWindow, "Settings");
+  screens->Back();
+  EXPECT_EQ(screens->pOpenWindow, "Main_Page");
+  EXPECT_EQ(store().getInt(foundation::kMaxAnglePref), 50);
+}
+
+}  // namespace
+}  // namespace menu
