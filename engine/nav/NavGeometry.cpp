@@ -1,7 +1,6 @@
 #include "engine/nav/NavGeometry.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <glm/common.hpp>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/nav/NavMeshSettings.h"
 #include "engine/scene/BehaviourRegistry.h"
 
 namespace engine {
@@ -12,12 +13,13 @@ class NavMeshSurface : public Behaviour {
 public:
   static void describe(ClassBuilder<NavMeshSurface>& c);
 
-  float agentRadius = 0.4f;
-  float agentHeight = 1.8f;
-  float agentMaxClimb = 0.5f;
-  float agentMaxSlope = 45.0f;
-  float cellSize = 0.3f;
-  float cellHeight = 0.2f;
+  // The builder's defaults (see NavMeshSettings).
+  float agentRadius = NavMeshSettings{}.agentRadius;      ///< the mesh keeps this far from walls
+  float agentHeight = NavMeshSettings{}.agentHeight;      ///< clearance under ceilings
+  float agentMaxClimb = NavMeshSettings{}.agentMaxClimb;  ///< highest step
+  float agentMaxSlope = NavMeshSettings{}.agentMaxSlope;  ///< steepest walkable ground, degrees
+  float cellSize = NavMeshSettings{}.cellSize;            ///< horizontal grid spacing
+  float cellHeight = NavMeshSettings{}.cellHeight;        ///< vertical grid spacing
 
 protected:
   void onStart() override;

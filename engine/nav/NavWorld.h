@@ -52,11 +52,14 @@ public:
   const NavMesh* mesh() const { return m_mesh.get(); }
   const NavMeshBuildReport& lastBuild() const { return m_report; }
 
+  /// An agent enabled in the scene joins the crowd at the next frame step (and leaves it at once).
   void add(NavMeshAgent& agent);
   void remove(NavMeshAgent& agent);
   /// The crowd's own state, for a benchmark that drives the same crowd directly.
   dtCrowd* crowd() const { return m_crowd; }
 
+  /// Builds the mesh for the first agents if no surface did, then moves the crowd by the frame's
+  /// game time and writes the agents' poses back.
   void frameStep() override;
 
 private:

@@ -44,6 +44,7 @@ public:
   /// Moving along the path (a pause or a stop clears it).
   bool isMoving = false;
 
+  /// The messages of the class comment.
   void StartMove();
   void Stop();
   void GoToWaypoint(int waypoint);
