@@ -1,4 +1,5 @@
 #include "drone/DamageRules.h"
+#include "drone/DroneContact.h"
 #include "drone/Drone_controleNew.h"
 #include "drone/FlightModel.h"
 #include "drone/part_broken.h"
@@ -53,7 +54,7 @@ void Drone_controleNew::ApplyDamage(float damage) {
   switch (hitStrength(damage)) {
     case HitStrength::Big: {
       gotHitTimer = static_cast<float>(now) + 2.0f * bigLength;
-      if (engine::GameObject* sparks = pParticleFx_Collision.get()) sparks->transform().setPosition(transform().position());
+      replayAt(pParticleFx_Collision, transform().position());
       startSequence(ApplyCameraFX());
       const engine::AudioSource* sound = ownSound();
       if (!(sound && sound->isPlaying())) playOwnSound(painBig);
@@ -85,7 +86,7 @@ engine::Sequence Drone_controleNew::collisionSequence(Contact contact) {
   if (const engine::AudioSource* sound = ownSound(); !(sound && sound->isPlaying())) playOwnSound(big ? painBig : painLittle);
 
   if (contact.tag == "waters" && !pDead) {
-    if (engine::GameObject* splash = pParticleFx_Collision_Water.get()) splash->transform().setPosition(transform().position());
+    replayAt(pParticleFx_Collision_Water, transform().position());
     ApplyDamage(100.0f);
     // The water lets the drone sink for a while, then is solid again.
     contact.collider->setTrigger(true);

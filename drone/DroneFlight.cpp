@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "drone/DroneContact.h"
 #include "drone/Drone_controleNew.h"
 #include "drone/FlightModel.h"
 #include "engine/audio/AudioSource.h"
@@ -203,7 +204,7 @@ engine::Sequence Drone_controleNew::SpeedCalculator() {
 engine::Sequence Drone_controleNew::OnRay() {
   if (pActive) {
     if (ifDamaged) {
-      if (engine::GameObject* smoke = pParticleFx_Collision.get()) smoke->transform().setPosition(transform().position());
+      replayAt(pParticleFx_Collision, transform().position());  // the smoke of a damaged drone
     } else if (engine::Rigidbody* rb = body()) {
       engine::Random& random = scene().random();
       const float t1 = random.range(-0.025f, 0.025f);

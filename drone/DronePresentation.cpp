@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "drone/DroneContact.h"
 #include "drone/DroneParts.h"
 #include "drone/Drone_controleNew.h"
 #include "drone/PresentationRules.h"
@@ -48,11 +49,6 @@ constexpr float kWashNearest = 0.1f;  // metres: the nearest surface counted for
 engine::AudioSource* sourceOf(const engine::ObjectHandle& object) {
   const engine::GameObject* o = object.get();
   return o ? o->getComponent<engine::AudioSource>() : nullptr;
-}
-
-engine::ParticleSystem* particlesOf(const engine::ObjectHandle& object) {
-  const engine::GameObject* o = object.get();
-  return o ? o->getComponent<engine::ParticleSystem>() : nullptr;
 }
 
 constexpr const char* kOpponents[] = {"Drone_Bot_3", "Drone_Bot_4", "Drone_Bot_6"};

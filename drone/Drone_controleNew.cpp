@@ -2,12 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "drone/DroneContact.h"
 #include "drone/DroneParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/store/Store.h"
 #include "foundation/SceneMessages.h"
@@ -170,6 +172,13 @@ engine::Sequence Drone_controleNew::StartDrone() {
   foundation::send(gameObject(), "Restart_Cam_h2d", {}, Scope::Broadcast, Receiver::Optional);
   startSequence(windStart());
   resetEngineChannels();
+  // The hit sparks pause and the splash stops; the sparks' particles go too, or the last crash's
+  // would hang frozen in the air through the next flight.
+  if (engine::ParticleSystem* sparks = particlesOf(pParticleFx_Collision)) {
+    sparks->pause();
+    sparks->clear();
+  }
+  if (engine::ParticleSystem* splash = particlesOf(pParticleFx_Collision_Water)) splash->stop();
   ConstructCopter();
   if (engine::GameObject* joy = ObjVizualJoy.get()) {
     glm::quat q = joy->transform().localRotation();

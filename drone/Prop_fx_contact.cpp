@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/SceneMessages.h"
 
 namespace drone {
@@ -22,7 +23,10 @@ void Prop_fx_contact::describe(engine::ClassBuilder<Prop_fx_contact>& c) {
 
 void Prop_fx_contact::inputAlive(bool alive) { pAlive = alive; }
 
-void Prop_fx_contact::onStart() { ExpertMode = storedExpertMode(scene()); }
+void Prop_fx_contact::onStart() {
+  holdLeaves(pParticleFx_Collision_Plants);
+  ExpertMode = storedExpertMode(scene());
+}
 
 void Prop_fx_contact::onTriggerStay(engine::Collider& other) {
   if (belongsTo(other, Root_Obj)) return;
@@ -30,6 +34,10 @@ void Prop_fx_contact::onTriggerStay(engine::Collider& other) {
   const std::string& tag = otherObject.tag();
   engine::GameObject* root = Root_Obj.get();
   if (tag == "leaves") {
+    if (engine::ParticleSystem* leaves = particlesOf(pParticleFx_Collision_Plants); leaves && pAlive && !leaves->isPlaying()) {
+      leaves->emissionEnabled = true;
+      leaves->play();
+    }
     if (!soundPlaying(gameObject())) {
       playOneShotOn(gameObject(), Audio_plants);
       if (root) foundation::send(*root, "ApplyDamage", 1, Scope::Broadcast, Receiver::Required);

@@ -10,7 +10,8 @@ namespace drone {
 
 /// A propeller's contact volume ("PROP_FL", "PROP_FR", "PROP_RL", "PROP_RR"): foliage drags the
 /// drone down and costs charge, breakable props break, anything else strikes the propeller once:
-/// a crash in expert mode, 5 % charge in novice mode, and the blade breaks off.
+/// a crash in expert mode, 5 % charge in novice mode, and the blade breaks off. Its leaf particles
+/// wait paused with emission off and fly while an intact blade is in foliage.
 class Prop_fx_contact : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<Prop_fx_contact>& c);

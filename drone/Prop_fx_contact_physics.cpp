@@ -1,5 +1,7 @@
 #include "drone/Prop_fx_contact_physics.h"
 
+#include "drone/DroneContact.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -9,6 +11,8 @@ namespace drone {
 void Prop_fx_contact_physics::describe(engine::ClassBuilder<Prop_fx_contact_physics>& c) {
   c.field("pParticleFx_Collision_Plants", &Prop_fx_contact_physics::pParticleFx_Collision_Plants);
 }
+
+void Prop_fx_contact_physics::onStart() { holdLeaves(pParticleFx_Collision_Plants); }
 
 void Prop_fx_contact_physics::onTriggerStay(engine::Collider& other) {
   const std::string& name = other.gameObject().name();

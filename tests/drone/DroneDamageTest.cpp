@@ -5,6 +5,7 @@
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/SceneMessages.h"
 #include "foundation/StoreKeys.h"
 #include "tests/drone/DroneFixture.h"
@@ -134,8 +135,8 @@ TEST(DroneDamage, EmptyBatteryCrashesAndAFurtherCrashDoesNothing) {
   EXPECT_EQ(d.pTempBonusCount, 5);
 }
 
-// The full drone, flying, and a post that only its front-left propeller volume reaches.
-class PropellerStrike : public testing::Test {
+// The full drone of the game, flying.
+class FullDrone : public testing::Test {
 protected:
   void start(bool expert) {
     drone_test::presetFlightKeys(*s.store);
@@ -147,14 +148,23 @@ protected:
           {{"prefab", "prefabs/drone.json"}}}}});
     s.drone().pMyScore = 100;
     s.run(3.1);
+  }
+  // A post with `tag` that only the front-left propeller volume reaches.
+  void postAtFrontLeftBlade(const std::string& tag) {
     const glm::vec3 fl = s.scene->findAllNamed("PROP_FL").front()->transform().position();
-    s.load(nlohmann::json{{"objects", {staticBox("Post", "Untagged", fl + glm::vec3(-0.1f, 0, 0.1f), {0.1f, 3.0f, 0.1f})}}});
+    s.load(nlohmann::json{{"objects", {staticBox("Post", tag, fl + glm::vec3(-0.1f, 0, 0.1f), {0.1f, 3.0f, 0.1f})}}});
+  }
+  engine::ParticleSystem& particles(const char* name) {
+    return *s.scene->findAllNamed(name).front()->getComponent<engine::ParticleSystem>();
   }
   DroneScene s;
 };
 
+using PropellerStrike = FullDrone;
+
 TEST_F(PropellerStrike, NoviceLosesFivePercentOnceAndTheBladeFliesOffAndIsCharged) {
   start(false);
+  postAtFrontLeftBlade("Untagged");
   auto& d = s.drone();
   const float before = d.hitPoints;
   engine::GameObject* blade = s.scene->findAllNamed("propeller_4_400_1").front();
@@ -172,8 +182,47 @@ TEST_F(PropellerStrike, NoviceLosesFivePercentOnceAndTheBladeFliesOffAndIsCharge
 
 TEST_F(PropellerStrike, ExpertCrashes) {
   start(true);
+  postAtFrontLeftBlade("Untagged");
   s.steps(3);
   EXPECT_TRUE(s.drone().pDead);
+}
+
+TEST_F(PropellerStrike, FoliagePlaysTheBladesLeafParticles) {
+  start(false);
+  engine::ParticleSystem& leaves = particles("Leaves");  // the front-left blade's
+  EXPECT_FALSE(leaves.isPlaying());
+  EXPECT_FALSE(leaves.emissionEnabled) << "held with emission off until foliage";
+  postAtFrontLeftBlade("leaves");
+  s.steps(2);
+  EXPECT_TRUE(leaves.isPlaying());
+  EXPECT_TRUE(leaves.emissionEnabled);
+  EXPECT_GT(leaves.particleCount(), 0);
+}
+
+TEST_F(FullDrone, HitSparksAndWaterSplashPlayAtTheDroneAndTheNextStartUpPutsThemAway) {
+  start(false);
+  engine::ParticleSystem& sparks = particles("Collision_Sparks");
+  engine::ParticleSystem& splash = particles("Collision_Splash");
+  EXPECT_FALSE(sparks.isPlaying());
+  s.drone().ApplyDamage(5.0f);  // a big hit
+  EXPECT_TRUE(sparks.isPlaying());
+  const glm::vec3 drone = s.scene->find("Drone")->transform().position();
+  EXPECT_LT(glm::distance(sparks.transform().position(), drone), 1e-3f);
+
+  s.load(nlohmann::json{{"objects", {staticBox("Water", "waters", drone + glm::vec3(0, 0, 5), {10, 0.2f, 10})}}});
+  s.coast(drone + glm::vec3(0, 0.5f, 5), {0.0f, -2.0f, 0.0f});
+  s.run(0.3);
+  ASSERT_TRUE(s.drone().pDead);
+  EXPECT_TRUE(splash.isPlaying());
+
+
+  // Both still flying when the drone starts again (a crash's restart).
+  sparks.play();
+  splash.play();
+  s.drone().startSequence(s.drone().StartDrone());
+  EXPECT_FALSE(splash.isPlaying());
+  EXPECT_TRUE(sparks.isPaused());
+  EXPECT_EQ(sparks.particleCount(), 0) << "no sparks left hanging where the drone crashed";
 }
 
 }  // namespace
