@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include <recastnavigation/DetourAlloc.h>
@@ -192,7 +193,13 @@ NavMeshData buildNavMesh(const NavGeometry& geometry, const NavMeshSettings& set
   };
   const int workers = std::clamp(threads, 1, static_cast<int>(std::max<std::size_t>(1, lists.size())));
   std::vector<std::thread> pool;
-  for (int w = 1; w < workers; ++w) pool.emplace_back(work);
+  for (int w = 1; w < workers; ++w) {
+    try {
+      pool.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the ones running (and this one) share the tiles
+    }
+  }
   work();
   for (std::thread& t : pool) t.join();
   for (std::size_t i = 0; i < built.size(); ++i) {
