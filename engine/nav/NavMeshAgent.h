@@ -16,8 +16,7 @@ namespace engine {
 /// its object's position; a position written by anyone else counts as a warp. It faces the way
 /// it walks, turning at `angularSpeed`. Metres, seconds of game time, degrees.
 ///
-/// The scene's mesh is built when a NavMeshSurface starts, or else for the first agent that
-/// needs it.
+/// The scene's mesh is built when its NavMeshSurface starts; without one agents stand.
 class NavMeshAgent : public Behaviour {
 public:
   static void describe(ClassBuilder<NavMeshAgent>& c);

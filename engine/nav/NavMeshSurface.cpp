@@ -22,6 +22,12 @@ void NavMeshSurface::onStart() {
   world.settings.cellSize = cellSize;
   world.settings.cellHeight = cellHeight;
   world.buildMesh();
+  m_build = world.buildCount();
+}
+
+void NavMeshSurface::onDestroy() {
+  NavWorld& world = NavWorld::of(scene());
+  if (m_build != 0 && world.buildCount() == m_build) world.forget();
 }
 
 }  // namespace engine

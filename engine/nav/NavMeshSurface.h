@@ -8,7 +8,8 @@ namespace engine {
 
 /// Marks a scene that characters walk in: when the scene starts, its navigation mesh is built
 /// from the static colliders and terrain (or read from the cache when they are unchanged) with
-/// these settings, and the build is logged once with its time and size. Metres and degrees.
+/// these settings, and the build is logged once with its time and size. The mesh goes when the
+/// surface does (with its scene). Metres and degrees.
 class NavMeshSurface : public Behaviour {
 public:
   static void describe(ClassBuilder<NavMeshSurface>& c);
@@ -23,6 +24,10 @@ public:
 
 protected:
   void onStart() override;
+  void onDestroy() override;
+
+private:
+  int m_build = 0;  // the world's build count of the mesh this surface made
 };
 
 }  // namespace engine

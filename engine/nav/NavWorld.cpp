@@ -46,15 +46,20 @@ NavWorld::NavWorld() : cacheFolder(NavMeshCache::defaultFolder()) {}
 
 NavWorld::~NavWorld() { dtFreeCrowd(m_crowd); }
 
-const NavMeshBuildReport& NavWorld::buildMesh() {
-  const auto started = std::chrono::steady_clock::now();
-  m_built = true;
+void NavWorld::forget() {
   for (NavMeshAgent* agent : m_agents)
     if (m_crowd) agent->leave(*m_crowd);
   dtFreeCrowd(m_crowd);
   m_crowd = nullptr;
   m_mesh.reset();
   m_report = {};
+  m_noMeshLogged = m_crowdFullLogged = false;
+}
+
+const NavMeshBuildReport& NavWorld::buildMesh() {
+  const auto started = std::chrono::steady_clock::now();
+  forget();
+  ++m_buildCount;
 
   const NavGeometry geometry = collectStaticGeometry(*m_scene);
   if (geometry.triangleCount() == 0) {
@@ -97,10 +102,6 @@ const NavMeshBuildReport& NavWorld::buildMesh() {
   return m_report;
 }
 
-void NavWorld::ensureMesh() {
-  if (!m_built) buildMesh();
-}
-
 void NavWorld::add(NavMeshAgent& agent) {
   if (std::find(m_agents.begin(), m_agents.end(), &agent) == m_agents.end()) m_agents.push_back(&agent);
 }
@@ -112,8 +113,11 @@ void NavWorld::remove(NavMeshAgent& agent) {
 
 void NavWorld::frameStep() {
   if (m_agents.empty()) return;
-  ensureMesh();
-  if (!m_crowd) return;
+  if (!m_crowd) {
+    if (!m_noMeshLogged) m_scene->log().warning("navigation: agents but no navigation mesh (a NavMeshSurface builds it); they stand");
+    m_noMeshLogged = true;
+    return;
+  }
   const float seconds = m_scene->clock().deltaTime();
   for (NavMeshAgent* agent : m_agents) {
     if (agent->m_crowdIndex < 0 && agent->m_crowd != m_crowd) {

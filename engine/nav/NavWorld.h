@@ -27,7 +27,7 @@ struct NavMeshBuildReport {
 
 /// A scene's navigation: its mesh, made from the static colliders and terrain (through the
 /// mesh cache), and the crowd of its agents, moved once per frame after the behaviours' frame
-/// step.
+/// step. The scene object outlives scene loads; the mesh goes with the NavMeshSurface that built it.
 class NavWorld : public SceneSystem {
 public:
   static constexpr int kMaxAgents = 512;
@@ -46,8 +46,11 @@ public:
   /// static geometry and the settings are unchanged, and logs one line with what it took. Agents
   /// move on the new mesh from the next frame.
   const NavMeshBuildReport& buildMesh();
-  /// Builds the mesh unless one was built already.
-  void ensureMesh();
+  /// Drops the mesh and the crowd (the scene it was built from is going); agents stand until
+  /// the next build.
+  void forget();
+  /// Grows with every build, so whoever asked for one can tell whether the mesh is still theirs.
+  int buildCount() const { return m_buildCount; }
   /// The mesh, or nullptr before a build (or when the scene has no static geometry).
   const NavMesh* mesh() const { return m_mesh.get(); }
   const NavMeshBuildReport& lastBuild() const { return m_report; }
@@ -58,8 +61,8 @@ public:
   /// The crowd's own state, for a benchmark that drives the same crowd directly.
   dtCrowd* crowd() const { return m_crowd; }
 
-  /// Builds the mesh for the first agents if no surface did, then moves the crowd by the frame's
-  /// game time and writes the agents' poses back.
+  /// Moves the crowd by the frame's game time and writes the agents' poses back. Agents in a
+  /// scene without a mesh stand (one warning line says so).
   void frameStep() override;
 
 private:
@@ -68,8 +71,9 @@ private:
   dtCrowd* m_crowd = nullptr;
   std::vector<NavMeshAgent*> m_agents;
   NavMeshBuildReport m_report;
-  bool m_built = false;
+  int m_buildCount = 0;
   bool m_crowdFullLogged = false;
+  bool m_noMeshLogged = false;
 };
 
 }  // namespace engine

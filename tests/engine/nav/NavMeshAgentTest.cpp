@@ -1,6 +1,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "tests/engine/nav/NavFixture.h"
 
 namespace {
@@ -9,7 +10,7 @@ using engine::NavMeshAgent;
 
 class NavMeshAgentTest : public NavTest {
 protected:
-  NavMeshAgentTest() : scene(makeScene()) {}
+  NavMeshAgentTest() : scene(makeScene()) { scene->createObject("NavMesh").addComponent<engine::NavMeshSurface>(); }
 
   NavMeshAgent& agentAt(glm::vec3 at) {
     engine::GameObject& o = scene->createObject("Walker");
@@ -106,6 +107,23 @@ TEST_F(NavMeshAgentTest, ADisabledAgentStandsAndAnEnabledOneWalksOn) {
   agent.setDestination({15, 0, -5});
   runUntil(1.0f, [] { return false; });
   EXPECT_GT(agent.transform().position().x, left.x + 2.0f);
+}
+
+TEST_F(NavMeshAgentTest, ASceneLoadTakesTheMeshAwayAndAgentsWithoutOneStand) {
+  scene->step(0.02f);
+  ASSERT_NE(engine::NavWorld::of(*scene).mesh(), nullptr);
+  scene->clearForLoad();
+  EXPECT_EQ(engine::NavWorld::of(*scene).mesh(), nullptr);
+  // The next scene has a floor and an agent but no surface.
+  box(*scene, "Floor", {0, -0.5f, 0}, {40, 1, 40});
+  NavMeshAgent& agent = agentAt({0, 0, -8});
+  agent.setDestination({0, 0, 8});
+  runUntil(1.0f, [] { return false; });
+  EXPECT_EQ(agent.transform().position(), glm::vec3(0, 0, -8));
+  int warnings = 0;
+  for (const auto& line : log.lines())
+    if (line.text.find("no navigation mesh") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace
