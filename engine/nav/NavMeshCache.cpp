@@ -1,11 +1,14 @@
 #include "engine/nav/NavMeshCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -134,7 +137,20 @@ bool NavMeshCache::store(std::uint64_t key, const NavMeshData& data, std::string
     std::filesystem::remove(temporary, ec);
     return false;
   }
+  removeOldest(file);
   return true;
+}
+
+void NavMeshCache::removeOldest(const std::filesystem::path& justStored) const {
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> meshes;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec))
+    if (entry.path().extension() == ".navmesh" && entry.path() != justStored)
+      meshes.emplace_back(entry.last_write_time(ec), entry.path());
+  // The one just stored stays whatever the clock's grain; of the others the newest stay.
+  if (meshes.size() < kKeptMeshes) return;
+  std::sort(meshes.begin(), meshes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = kKeptMeshes - 1; i < meshes.size(); ++i) std::filesystem::remove(meshes[i].second, ec);
 }
 
 }  // namespace engine

@@ -131,6 +131,17 @@ TEST_F(NavTest, ADamagedCacheFileIsBuiltAgainWithOneWarning) {
   }
 }
 
+TEST_F(NavTest, TheCacheKeepsTheMostRecentMeshes) {
+  const engine::NavMeshCache cache(cacheFolder);
+  engine::NavMeshData data;
+  data.tiles.push_back({0, 0, {1, 2, 3}});
+  const std::uint64_t stored = engine::NavMeshCache::kKeptMeshes + 2;
+  for (std::uint64_t key = 1; key <= stored; ++key) ASSERT_TRUE(cache.store(key, data));
+  EXPECT_EQ(cacheFiles(cacheFolder), engine::NavMeshCache::kKeptMeshes);
+  ASSERT_TRUE(cache.load(stored).has_value());
+  EXPECT_EQ(cache.load(stored)->tiles[0].bytes, (std::vector<unsigned char>{1, 2, 3}));
+}
+
 TEST(NavMeshCacheFolder, FollowsXdgCacheHomeOnlyWhenItIsAnAbsolutePath) {
   const char* saved = std::getenv("XDG_CACHE_HOME");
   const std::string keep = saved ? saved : "";
