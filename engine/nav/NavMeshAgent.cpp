@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -90,13 +91,16 @@ bool NavMeshAgent::setDestination(const glm::vec3& worldPosition) {
   constexpr float kSameDestination = 0.05f;
   if (hasPath && m_crowdIndex >= 0 && !m_destinationChanged && glm::distance(worldPosition, m_requested) < kSameDestination)
     return true;
+  const auto before = std::tuple(m_requested, m_destination, hasPath, m_arrived);
   m_requested = worldPosition;
   m_destination = worldPosition;
   m_destinationChanged = true;
   hasPath = true;
   m_arrived = false;
-  if (m_crowd) return requestTarget(*m_crowd);
-  return true;  // asked for once the agent stands on a mesh
+  // Off the crowd it is asked for once the agent stands on a mesh.
+  if (!m_crowd || requestTarget(*m_crowd)) return true;
+  std::tie(m_requested, m_destination, hasPath, m_arrived) = before;
+  return false;
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
@@ -171,8 +175,8 @@ void NavMeshAgent::beforeCrowdUpdate(dtCrowd& crowd) {
   crowd.updateAgentParameters(m_crowdIndex, &params);
   if (isStopped) {
     if (crowd.getAgent(m_crowdIndex)->targetState != DT_CROWDAGENT_TARGET_NONE) crowd.resetMoveTarget(m_crowdIndex);
-  } else if (m_destinationChanged) {
-    requestTarget(crowd);
+  } else if (m_destinationChanged && !requestTarget(crowd)) {
+    hasPath = false;  // asked for before the agent stood on the mesh, and nowhere near it
   }
 }
 

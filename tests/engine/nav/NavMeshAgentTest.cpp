@@ -71,6 +71,10 @@ TEST_F(NavMeshAgentTest, SpeedStopResumeAndWarp) {
   EXPECT_FALSE(agent.pathPending);
   agent.setDestination({15, 0, -4});
   EXPECT_TRUE(agent.pathPending);
+  // Nowhere near the mesh: refused, and the walk goes on.
+  EXPECT_FALSE(agent.setDestination({15, 0, 90}));
+  EXPECT_TRUE(agent.hasPath);
+  EXPECT_LT(glm::distance(agent.destination(), glm::vec3(15, 0, -4)), 0.3f);
 
   agent.stop();
   runUntil(0.5f, [] { return false; });
