@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.h"
 
 #include <algorithm>
+#include <span>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -262,24 +263,55 @@ void Animation::sample() {
   for (const auto& s : m_states)
     if (s->m_enabled && s->weight > 0.0f) m_blend.push_back(s.get());
   if (m_blend.empty()) return;
+  // Most bodies play one clip at a time: its samples are the pose, with nothing to blend.
+  if (m_blend.size() == 1) return writeAlone(*m_blend.front());
   for (Channel& ch : m_channels) {
     ch.sum = glm::vec4(0.0f);
     ch.weight = 0.0f;
   }
-  std::stable_sort(m_blend.begin(), m_blend.end(), [](auto* a, auto* b) { return a->layer > b->layer; });
-  // Highest layer first: each layer takes what it asks for of the weight the layers above left.
-  std::vector<AnimationState*> layer;
+  // Highest layer first (an insertion sort: a handful of clips, and no allocation per frame).
+  for (std::size_t i = 1; i < m_blend.size(); ++i)
+    for (std::size_t j = i; j > 0 && m_blend[j - 1]->layer < m_blend[j]->layer; --j)
+      std::swap(m_blend[j - 1], m_blend[j]);
+  // Each layer takes what it asks for of the weight the layers above left.
   for (std::size_t i = 0; i < m_blend.size();) {
     std::size_t end = i;
     while (end < m_blend.size() && m_blend[end]->layer == m_blend[i]->layer) ++end;
-    layer.assign(m_blend.begin() + std::ptrdiff_t(i), m_blend.begin() + std::ptrdiff_t(end));
-    gatherLayer(layer);
+    gatherLayer(i, end);
     i = end;
   }
   write();
 }
 
-void Animation::gatherLayer(const std::vector<AnimationState*>& layerStates) {
+void Animation::samplePose(AnimationState& s) {
+  const float at = s.sampleTime();
+  const std::vector<AnimationTrack>& tracks = s.clip().tracks;
+  m_pose.resize(tracks.size());
+  for (std::size_t t = 0; t < tracks.size(); ++t) m_pose[t] = tracks[t].sample(at, s.m_cursors[t]);
+}
+
+void Animation::writeAlone(AnimationState& s) {
+  // Sampling every track first and writing afterwards keeps the two loops short and independent
+  // from one iteration to the next, which the processor overlaps far better than one loop that
+  // does both. The transform normalises the rotations.
+  samplePose(s);
+  for (std::size_t t = 0; t < m_pose.size(); ++t) {
+    const int c = s.m_channelOfTrack[t];
+    if (c < 0) continue;
+    Channel& ch = m_channels[std::size_t(c)];
+    const glm::vec4& v = m_pose[t];
+    if (ch.property == TrackProperty::Rotation) {
+      ch.transform->setLocalRotation(glm::quat(v.w, v.x, v.y, v.z));
+    } else {
+      ch.sum = v;
+      ch.weight = 1.0f;
+      writeChannel(ch);
+    }
+  }
+}
+
+void Animation::gatherLayer(std::size_t first, std::size_t end) {
+  const auto layerStates = std::span(m_blend).subspan(first, end - first);
   for (AnimationState* s : layerStates)
     for (int c : s->m_channelOfTrack)
       if (c >= 0) m_channels[std::size_t(c)].layerSum = 0.0f;
@@ -287,9 +319,8 @@ void Animation::gatherLayer(const std::vector<AnimationState*>& layerStates) {
     for (int c : s->m_channelOfTrack)
       if (c >= 0) m_channels[std::size_t(c)].layerSum += s->weight;
   for (AnimationState* s : layerStates) {
-    const float at = s->sampleTime();
-    const std::vector<AnimationTrack>& tracks = s->clip().tracks;
-    for (std::size_t t = 0; t < tracks.size(); ++t) {
+    samplePose(*s);
+    for (std::size_t t = 0; t < m_pose.size(); ++t) {
       const int c = s->m_channelOfTrack[t];
       if (c < 0) continue;
       Channel& ch = m_channels[std::size_t(c)];
@@ -297,8 +328,11 @@ void Animation::gatherLayer(const std::vector<AnimationState*>& layerStates) {
       if (left <= 0.0f) continue;
       // A layer asking for more than is left shares what is left in proportion.
       const float share = s->weight * std::min(1.0f, left / ch.layerSum);
-      glm::vec4 value = tracks[t].sample(at, s->m_cursors[t]);
-      if (ch.property == TrackProperty::Rotation && glm::dot(ch.sum, value) < 0.0f) value = -value;
+      glm::vec4 value = m_pose[t];
+      if (ch.property == TrackProperty::Rotation) {
+        value = glm::normalize(value);
+        if (glm::dot(ch.sum, value) < 0.0f) value = -value;
+      }
       ch.sum += value * share;
       ch.weightPending += share;
     }
@@ -313,24 +347,26 @@ void Animation::gatherLayer(const std::vector<AnimationState*>& layerStates) {
 }
 
 void Animation::write() {
-  // The gathered weight may fall short of 1 (a single clip fading in); the pose is the weighted
-  // mean of what was gathered, so a lone clip shows whole whatever its weight.
-  for (Channel& ch : m_channels) {
-    if (ch.weight <= 0.0f) continue;
-    switch (ch.property) {
-      case TrackProperty::Position:
-        ch.transform->setLocalPosition(glm::vec3(ch.sum) / ch.weight);
-        break;
-      case TrackProperty::Rotation:
-        ch.transform->setLocalRotation(glm::quat(ch.sum.w, ch.sum.x, ch.sum.y, ch.sum.z));
-        break;
-      case TrackProperty::Scale:
-        ch.transform->setLocalScale(glm::vec3(ch.sum) / ch.weight);
-        break;
-      case TrackProperty::Color:
-        ch.renderer->color = ch.sum / ch.weight;
-        break;
-    }
+  for (Channel& ch : m_channels)
+    if (ch.weight > 0.0f) writeChannel(ch);
+}
+
+void Animation::writeChannel(Channel& ch) {
+  // The gathered weight may fall short of 1 (a clip fading in under nothing else); the pose is
+  // the weighted mean of what was gathered, so such a clip shows whole whatever its weight.
+  switch (ch.property) {
+    case TrackProperty::Position:
+      ch.transform->setLocalPosition(glm::vec3(ch.sum) / ch.weight);
+      break;
+    case TrackProperty::Rotation:
+      ch.transform->setLocalRotation(glm::quat(ch.sum.w, ch.sum.x, ch.sum.y, ch.sum.z));
+      break;
+    case TrackProperty::Scale:
+      ch.transform->setLocalScale(glm::vec3(ch.sum) / ch.weight);
+      break;
+    case TrackProperty::Color:
+      ch.renderer->color = ch.sum / ch.weight;
+      break;
   }
 }
 

@@ -103,12 +103,16 @@ private:
   void bindState(AnimationState& state);
   void moveOn(AnimationState& state, float seconds);
   void endOf(AnimationState& state);
-  void gatherLayer(const std::vector<AnimationState*>& layerStates);
+  void samplePose(AnimationState& state);  // into m_pose, one value per track
+  void writeAlone(AnimationState& state);
+  void gatherLayer(std::size_t first, std::size_t end);  // m_blend[first, end): one layer
   void write();
+  static void writeChannel(Channel& channel);
 
   std::vector<std::unique_ptr<AnimationState>> m_states;
   std::vector<Channel> m_channels;
   std::vector<AnimationState*> m_blend;  // reused every frame
+  std::vector<glm::vec4> m_pose;
   std::uint64_t m_boundVersion = ~std::uint64_t(0);
   std::vector<std::pair<std::uint32_t, EndListener>> m_endListeners;
   std::uint32_t m_nextListener = 1;

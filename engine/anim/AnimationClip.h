@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
@@ -22,19 +23,26 @@ enum class TrackProperty {
 };
 
 /// Keyframes of one property of one object below the animated root. Values are linear between
-/// keys (rotations along the shorter arc) and hold the first and last key outside them.
+/// keys and hold the first and last key outside them.
 struct AnimationTrack {
   /// Names from the animated object down to the target ("Hips/Spine/Head"); empty: the root.
   std::string path;
   TrackProperty property = TrackProperty::Rotation;
-  /// Key times in seconds, strictly increasing, at least one.
-  std::vector<float> times;
-  /// One value per key (vec3 properties leave w at 0).
-  std::vector<glm::vec4> values;
+  /// A value at a time in seconds (vec3 properties leave w at 0).
+  struct Key {
+    float time = 0.0f;
+    glm::vec4 value{0.0f};
+  };
+  /// At least one, in strictly increasing time. Successive rotation keys lie in the same half of
+  /// the quaternion sphere, so that interpolating them takes the shorter arc.
+  std::vector<Key> keys;
 
   /// The value at `seconds`. `cursor` is the key found last time; a caller that samples forward
-  /// in time passes the same cursor back, so the search starts where it left off.
-  glm::vec4 sample(float seconds, std::size_t& cursor) const;
+  /// in time passes the same cursor back, so the search starts where it left off. A rotation
+  /// between keys is interpolated linearly and comes back unnormalised (a little short of 1):
+  /// keys of a body's clip lie close together, where this differs from a spherical
+  /// interpolation by a fraction of a degree at a fraction of the cost.
+  [[gnu::always_inline]] inline glm::vec4 sample(float seconds, std::size_t& cursor) const;
 };
 
 /// A named clip: keyframe tracks over `length` seconds and the wrap mode it plays with unless its
@@ -47,5 +55,18 @@ struct AnimationClip {
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
+
+// Sampled for every joint of every body each frame, so it is inline.
+inline glm::vec4 AnimationTrack::sample(float seconds, std::size_t& cursor) const {
+  const std::size_t count = keys.size();
+  if (count == 1 || seconds <= keys.front().time) return keys.front().value;
+  if (seconds >= keys.back().time) return keys.back().value;
+  if (cursor >= count - 1 || keys[cursor].time > seconds) cursor = 0;
+  // Clips are played forward almost always, so the key after the last one is the likely answer.
+  while (keys[cursor + 1].time < seconds) ++cursor;
+  const Key& a = keys[cursor];
+  const Key& b = keys[cursor + 1];
+  return a.value + (b.value - a.value) * ((seconds - a.time) / (b.time - a.time));
+}
 
 }  // namespace engine

@@ -100,7 +100,7 @@ private:
     for (std::size_t t = 0; t < tracks.size(); ++t) {
       AnimationTrack track;
       if (readTrack(tracks[t], path + "/tracks/" + std::to_string(t), track)) {
-        lastKey = std::max(lastKey, track.times.back());
+        lastKey = std::max(lastKey, track.keys.back().time);
         clip.tracks.push_back(std::move(track));
       }
     }
@@ -170,7 +170,7 @@ private:
         continue;
       }
       const float time = key[0].get<float>();
-      if (!std::isfinite(time) || time < 0.0f || (!track.times.empty() && time <= track.times.back())) {
+      if (!std::isfinite(time) || time < 0.0f || (!track.keys.empty() && time <= track.keys.back().time)) {
         fault(keyPath + "/0", "key times must be 0 or more and strictly increasing");
         good = false;
         continue;
@@ -178,9 +178,9 @@ private:
       if (track.property == TrackProperty::Rotation) {
         const glm::quat q = eulerToQuat(glm::vec3(value));
         value = {q.x, q.y, q.z, q.w};
+        if (!track.keys.empty() && glm::dot(track.keys.back().value, value) < 0.0f) value = -value;
       }
-      track.times.push_back(time);
-      track.values.push_back(value);
+      track.keys.push_back({time, value});
     }
     return good;
   }

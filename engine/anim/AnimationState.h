@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -38,9 +40,9 @@ public:
   float normalizedTime() const { return time / m_clip->length; }
   void setNormalizedTime(float fraction) { time = fraction * m_clip->length; }
   /// The wrap mode in effect (the clip's when this state's is Default).
-  WrapMode effectiveWrapMode() const;
+  inline WrapMode effectiveWrapMode() const;
   /// Seconds into the clip that the play position shows, after wrapping.
-  float sampleTime() const;
+  inline float sampleTime() const;
 
 private:
   friend class Animation;
@@ -54,5 +56,27 @@ private:
   std::vector<int> m_channelOfTrack;  // per clip track: index into the Animation's channels, -1 unbound
   std::vector<std::size_t> m_cursors;  // per clip track: last key found
 };
+
+// Asked of every playing state every frame, so inline.
+inline WrapMode AnimationState::effectiveWrapMode() const {
+  if (wrapMode != WrapMode::Default) return wrapMode;
+  return m_clip->wrapMode == WrapMode::Default ? WrapMode::Once : m_clip->wrapMode;
+}
+
+inline float AnimationState::sampleTime() const {
+  const float length = m_clip->length;
+  switch (effectiveWrapMode()) {
+    case WrapMode::Loop: {
+      const float t = std::fmod(time, length);
+      return t < 0.0f ? t + length : t;
+    }
+    case WrapMode::PingPong: {
+      float t = std::fmod(std::fabs(time), 2.0f * length);
+      return t > length ? 2.0f * length - t : t;
+    }
+    default:
+      return std::clamp(time, 0.0f, length);
+  }
+}
 
 }  // namespace engine
