@@ -1,6 +1,8 @@
 #include "engine/nav/NavMesh.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <recastnavigation/DetourNavMesh.h>
@@ -33,8 +35,18 @@ std::unique_ptr<NavMesh> NavMesh::create(NavMeshData data) {
   params.orig[1] = mesh->m_data.origin.y;
   params.orig[2] = mesh->m_data.origin.z;
   params.tileWidth = params.tileHeight = mesh->m_data.tileWorldSize > 0.0f ? mesh->m_data.tileWorldSize : 1.0f;
-  // Polygon references are 32 bits: the tile and polygon numbers share 22 of them.
+  // Polygon references are 32 bits: the tile and polygon numbers share 22 of them (the rest tell
+  // a reused slot from its earlier tenant). A mesh that needs more is refused rather than have
+  // two polygons answer to one reference.
+  int mostPolygons = 1;
+  for (const NavMeshData::Tile& tile : mesh->m_data.tiles) {
+    dtMeshHeader header;
+    if (tile.bytes.size() < sizeof(header)) return nullptr;
+    std::memcpy(&header, tile.bytes.data(), sizeof(header));
+    mostPolygons = std::max(mostPolygons, header.polyCount);
+  }
   const int tileBits = bitsFor(std::max<int>(1, static_cast<int>(mesh->m_data.tiles.size())));
+  if (tileBits + bitsFor(mostPolygons) > 22) return nullptr;
   params.maxTiles = 1 << tileBits;
   params.maxPolys = 1 << (22 - tileBits);
   if (dtStatusFailed(mesh->m_mesh->init(&params))) return nullptr;

@@ -26,8 +26,8 @@ struct NavMeshHit {
 /// A navigation mesh ready for queries. Positions are world space, metres.
 class NavMesh {
 public:
-  /// Takes the built or cached bytes; nullptr when the library refuses them (then the log of the
-  /// caller says why).
+  /// Takes the built or cached bytes; nullptr when the library refuses them, or when tiles and
+  /// polygons are too many for the library's 32-bit polygon references (2^22 between them).
   static std::unique_ptr<NavMesh> create(NavMeshData data);
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;

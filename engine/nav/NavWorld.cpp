@@ -83,7 +83,7 @@ const NavMeshBuildReport& NavWorld::buildMesh() {
       m_scene->log().warning("navigation mesh cache: " + problem);
     m_mesh = NavMesh::create(std::move(built));
     if (!m_mesh) {
-      m_scene->log().error("navigation mesh: the path finder refused the built mesh");
+      m_scene->log().error("navigation mesh: the path finder refused the built mesh (too many tiles or polygons?)");
       return m_report;
     }
   }
