@@ -29,7 +29,6 @@ void WaypointPathMover::describe(ClassBuilder<WaypointPathMover>& c) {
       .field("points", &WaypointPathMover::points)
       .field("speed", &WaypointPathMover::speed)
       .field("loop", &WaypointPathMover::loop)
-      .field("moveOnStart", &WaypointPathMover::moveOnStart)
       .field("faceHeading", &WaypointPathMover::faceHeading)
       .field("turnSpeed", &WaypointPathMover::turnSpeed)
       .field("waypointEvents", &WaypointPathMover::waypointEvents)
@@ -88,10 +87,6 @@ void WaypointPathMover::Pause(float seconds) {
 }
 
 void WaypointPathMover::ChangeSpeed(float metresPerSecond) { speed = metresPerSecond; }
-
-void WaypointPathMover::onStart() {
-  if (moveOnStart) StartMove();
-}
 
 void WaypointPathMover::onFrame() {
   if (m_resumeAt >= 0.0 && scene().clock().time() + Clock::kTimeTolerance >= m_resumeAt) StartMove();

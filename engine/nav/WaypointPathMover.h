@@ -33,7 +33,6 @@ public:
   std::vector<glm::vec3> points;     ///< waypoint positions in world space, metres
   float speed = 5.0f;                ///< metres per second of game time
   bool loop = true;                  ///< after the last waypoint go on to the first
-  bool moveOnStart = false;          ///< start moving when the scene starts
   bool faceHeading = true;           ///< turn towards the direction of travel
   float turnSpeed = 360.0f;          ///< degrees per second; 0 or less turns at once
   std::vector<WaypointEvent> waypointEvents;
@@ -41,7 +40,8 @@ public:
 
   /// The waypoint being headed for (1-based).
   int currentWaypoint = 1;
-  /// Moving along the path (a pause or a stop clears it).
+  /// Moving along the path (a pause or a stop clears it); set in the scene, the object moves
+  /// from the start.
   bool isMoving = false;
 
   /// The messages of the class comment.
@@ -57,7 +57,6 @@ public:
   glm::vec3 waypointPosition(int waypoint) const;
 
 protected:
-  void onStart() override;
   void onFrame() override;
 
 private:

@@ -116,7 +116,7 @@ TEST_F(WaypointPathMoverTest, MessagesMoveStopJumpPauseAndSetTheSpeed) {
 }
 
 TEST_F(WaypointPathMoverTest, StopCancelsAPauseAndAMissingWaypointIsOneLogLine) {
-  load({{"moveOnStart", true}});
+  load({{"isMoving", true}});
   run(1.0f);
   send("Pause", 1.0f);
   send("Stop");
@@ -151,7 +151,7 @@ TEST_F(WaypointPathMoverTest, WaypointAndPathEndEventsLoopingAndOnce) {
     for (int w = 1; w <= 4; ++w)
       events.push_back({{"waypoint", w}, {"target", {{"object", "Car"}}}, {"operation", "Arrived"}, {"argument", w}});
     load({{"loop", c.loop},
-          {"moveOnStart", true},
+          {"isMoving", true},
           {"waypointEvents", events},
           {"pathEndEvents", {{{"target", {{"object", "Car"}}}, {"operation", "ChangeSpeed"}, {"argument", 10.0}}}}});
     run(c.seconds);
@@ -169,7 +169,7 @@ TEST_F(WaypointPathMoverTest, WaypointAndPathEndEventsLoopingAndOnce) {
 }
 
 TEST_F(WaypointPathMoverTest, TurnsTowardsItsHeadingAtItsTurnSpeed) {
-  load({{"turnSpeed", 90.0}, {"moveOnStart", true}});
+  load({{"turnSpeed", 90.0}, {"isMoving", true}});
   send("GoToWaypoint", 1);
   run(2.0f);  // at the corner (10, 0, 0), now heading +z
   run(0.5f);
@@ -183,7 +183,7 @@ TEST_F(WaypointPathMoverTest, PointsServeAsThePathAndCoincidingPointsDoNotHoldTh
   engine::GameObject& cart = scene.createObject("Cart");
   auto& mover = cart.addComponent<engine::WaypointPathMover>();
   mover.points = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-  mover.moveOnStart = true;
+  mover.isMoving = true;
   scene.step(0.1f);
   scene.step(0.1f);
   expectNear(cart.transform().position(), {0, 0, 0});
