@@ -167,17 +167,17 @@ void NavMeshAgent::beforeCrowdUpdate(dtCrowd& crowd) {
     m_destinationChanged = walking;
   }
   if (m_crowdIndex < 0) return;
+  if (isStopped) {
+    if (crowd.getAgent(m_crowdIndex)->targetState != DT_CROWDAGENT_TARGET_NONE) crowd.resetMoveTarget(m_crowdIndex);
+  } else if (m_destinationChanged && !requestTarget(crowd)) {
+    hasPath = false;  // asked for before the agent stood on the mesh, and nowhere near it
+  }
   float topSpeed = speed;
   // Braking so as to come to rest at the stopping distance: v² = 2·a·(distance left to brake in).
   if (autoBraking && hasPath && !pathPending)
     topSpeed = std::min(topSpeed, std::sqrt(2.0f * std::max(0.0f, acceleration) * std::max(0.0f, remainingDistance - stoppingDistance)));
   const dtCrowdAgentParams params = crowdParams(*this, topSpeed, this);
   crowd.updateAgentParameters(m_crowdIndex, &params);
-  if (isStopped) {
-    if (crowd.getAgent(m_crowdIndex)->targetState != DT_CROWDAGENT_TARGET_NONE) crowd.resetMoveTarget(m_crowdIndex);
-  } else if (m_destinationChanged && !requestTarget(crowd)) {
-    hasPath = false;  // asked for before the agent stood on the mesh, and nowhere near it
-  }
 }
 
 void NavMeshAgent::afterCrowdUpdate(dtCrowd& crowd, float seconds) {
