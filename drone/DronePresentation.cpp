@@ -79,6 +79,8 @@ void Drone_controleNew::cameraStep() {
     if (const engine::GameObject* rig = cam_external.get()) {
       const float limit = 40.0f + static_cast<float>(m_presentationRandom.range(5, 10));
       if (glm::distance(transform().position(), rig->transform().position()) > limit) CamMagnitude();
+      // Between placements the rig turns to watch the drone: standing still and looking one way,
+      // it would lose the drone from the picture as soon as it flew past.
       else if (engine::GameObject* moved = cam_external.get()) moved->transform().lookAt(transform().position());
     }
   setFieldOfView(flightFieldOfView(pTempWeapon, fieldofViewSelect, pSpeedReal));

@@ -46,6 +46,8 @@ void FX_CamOver::FxStartPomehiOut() {
   m_loop = startSequence(flashLoop());
 }
 
+// The overlay is a still image; the main camera's video glitch, on while it shows, is what makes
+// the flash flicker like a broken radio link.
 void FX_CamOver::showFlash(bool shown) {
   if (auto* overlay = gameObject().getComponent<engine::ScreenOverlay>()) overlay->shown = shown;
   if (const engine::Camera* camera = engine::Camera::main(scene()))
