@@ -523,55 +523,70 @@ std::optional<Scenario> readScenario(const std::string& file, const engine::Beha
   return parseScenario(document, file, registry, log);
 }
 
-bool runScenario(engine::Game& game, const Scenario& scenario, std::ostream& out) {
-  presetStore(game.store(), scenario.store);
-  if (!game.loadScene(scenario.scene)) return false;
+ScenarioRun::ScenarioRun(engine::Game& game, const Scenario& scenario, std::ostream& out)
+    : m_game(game), m_scenario(scenario), m_out(out), m_nextSingle(scenario.probes.size(), 0) {
+  for (const Scenario::Probe& p : scenario.probes) m_nextPeriodic.push_back(p.every > 0 ? p.from : -1.0);
+}
 
-  const double frameTime = game.options().frameTime;
-  const auto frames = static_cast<std::uint64_t>(std::llround(scenario.seconds / frameTime));
-  constexpr double kTolerance = 1e-9;
-  std::size_t nextEvent = 0;
-  std::vector<double> nextPeriodic;
-  std::vector<std::size_t> nextSingle(scenario.probes.size(), 0);
-  for (const Scenario::Probe& p : scenario.probes) nextPeriodic.push_back(p.every > 0 ? p.from : -1.0);
-
-  auto probesDue = [&](double t, std::uint64_t frame) {
-    for (std::size_t i = 0; i < scenario.probes.size(); ++i) {
-      const Scenario::Probe& p = scenario.probes[i];
-      bool due = false;
-      while (nextSingle[i] < p.at.size() && p.at[nextSingle[i]] <= t + kTolerance) {
-        due = true;
-        ++nextSingle[i];
-      }
-      while (nextPeriodic[i] >= 0 && nextPeriodic[i] <= t + kTolerance) {
-        due = true;
-        nextPeriodic[i] += p.every;
-      }
-      if (due) writeProbe(game, p, t, frame, out);
-    }
-  };
-  auto eventsDue = [&](double t) {
-    while (nextEvent < scenario.events.size() && scenario.events[nextEvent].at <= t + kTolerance)
-      applyEvent(game, scenario, scenario.events[nextEvent++]);
-  };
-
-  const std::size_t errorsBefore = game.log().errors().size();
+bool ScenarioRun::start() {
+  presetStore(m_game.store(), m_scenario.store);
+  if (!m_game.loadScene(m_scenario.scene)) return false;
+  m_frames = static_cast<std::uint64_t>(std::llround(m_scenario.seconds / m_game.options().frameTime));
+  m_errorsBefore = m_game.log().errors().size();
   eventsDue(0.0);
-  probesDue(0.0, 0);
-  std::uint64_t frame = 0;
-  while (frame < frames && !game.quitRequested()) {
-    game.step();
-    ++frame;
-    const double t = static_cast<double>(frame) * frameTime;
-    probesDue(t, frame);
-    eventsDue(t);
+  probesDue(0.0);
+  return true;
+}
+
+void ScenarioRun::afterFrame() {
+  ++m_frame;
+  const double t = time();
+  probesDue(t);
+  eventsDue(t);
+}
+
+bool ScenarioRun::finished() const { return m_frame >= m_frames || m_game.quitRequested(); }
+
+void ScenarioRun::finish() {
+  const std::size_t errors = m_game.log().errors().size() - m_errorsBefore;
+  m_out << nlohmann::ordered_json{{"end", true}, {"t", roundedTime(time())}, {"frames", m_frame}, {"errors", errors}}.dump()
+        << '\n';
+  m_out.flush();
+}
+
+double ScenarioRun::time() const { return static_cast<double>(m_frame) * m_game.options().frameTime; }
+
+void ScenarioRun::probesDue(double t) {
+  constexpr double kTolerance = 1e-9;
+  for (std::size_t i = 0; i < m_scenario.probes.size(); ++i) {
+    const Scenario::Probe& p = m_scenario.probes[i];
+    bool due = false;
+    while (m_nextSingle[i] < p.at.size() && p.at[m_nextSingle[i]] <= t + kTolerance) {
+      due = true;
+      ++m_nextSingle[i];
+    }
+    while (m_nextPeriodic[i] >= 0 && m_nextPeriodic[i] <= t + kTolerance) {
+      due = true;
+      m_nextPeriodic[i] += p.every;
+    }
+    if (due) writeProbe(m_game, p, t, m_frame, m_out);
   }
-  const std::size_t errors = game.log().errors().size() - errorsBefore;
-  out << nlohmann::ordered_json{{"end", true}, {"t", roundedTime(static_cast<double>(frame) * frameTime)}, {"frames", frame},
-              {"errors", errors}}
-             .dump()
-      << '\n';
-  out.flush();
+}
+
+void ScenarioRun::eventsDue(double t) {
+  constexpr double kTolerance = 1e-9;
+  while (m_nextEvent < m_scenario.events.size() && m_scenario.events[m_nextEvent].at <= t + kTolerance)
+    applyEvent(m_game, m_scenario, m_scenario.events[m_nextEvent++]);
+}
+
+bool runScenario(engine::Game& game, const Scenario& scenario, std::ostream& out) {
+  ScenarioRun run(game, scenario, out);
+  if (!run.start()) return false;
+  while (!run.finished()) {
+    game.step();
+    run.afterFrame();
+  }
+  run.finish();
   return true;
 }
 

@@ -54,6 +54,36 @@ std::optional<Scenario> readScenario(const std::string& file, const engine::Beha
 std::optional<Scenario> parseScenario(const nlohmann::json& document, const std::string& file,
                                       const engine::BehaviourRegistry& registry, engine::Log& log);
 
+/// One scenario run, frame by frame, for a loop that steps the game itself (headless, or the
+/// window drawing each frame): start(), then after every game step afterFrame() until finished(),
+/// then finish() for the closing line.
+class ScenarioRun {
+public:
+  ScenarioRun(engine::Game& game, const Scenario& scenario, std::ostream& out);
+  /// Presets the store, loads the scene and applies what is due at time 0; false when the scene
+  /// failed to load.
+  bool start();
+  /// Applies the probes and timeline events due after one more frame.
+  void afterFrame();
+  /// The scenario's seconds have run, or the game quits.
+  bool finished() const;
+  /// Writes the closing line.
+  void finish();
+
+private:
+  double time() const;
+  void probesDue(double t);
+  void eventsDue(double t);
+
+  engine::Game& m_game;
+  const Scenario& m_scenario;
+  std::ostream& m_out;
+  std::uint64_t m_frames = 0, m_frame = 0;
+  std::size_t m_errorsBefore = 0, m_nextEvent = 0;
+  std::vector<double> m_nextPeriodic;
+  std::vector<std::size_t> m_nextSingle;
+};
+
 /// Runs a scenario on `game` and writes its probe lines, then one closing line
 /// {"end": true, "t": ..., "frames": ..., "errors": N} with the number of error lines logged.
 /// Returns false when the scenario could not run (its scene failed to load).

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed of the random draws, for a reproducible run");
   cli.add_option("--save-dir", saveDir, "Folder of the save file (default $XDG_DATA_HOME/propstorm)");
-  cli.add_option("--scenario", scenarioFile, "Run a scenario file headless (see docs/scenario.md)")
+  cli.add_option("--scenario", scenarioFile,
+                 "Run a scenario file headless, or drawn in a window with --screenshot (see docs/scenario.md)")
       ->check(CLI::ExistingFile);
   cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
   cli.add_option("--windowed", windowed, "Open a window of WxH pixels (default 1280x720)");
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
   options.contentRoot = contentDir;
   options.saveDirectory = saveDir.empty() ? engine::Store::defaultDirectory() : std::filesystem::path(saveDir);
   options.seed = seed;
-  options.headless = headless || scenario.has_value();
+  // A scenario runs headless unless its picture is wanted.
+  options.headless = headless || (scenario.has_value() && screenshot.empty());
   if (scenario && scenario->frameTime) options.frameTime = *scenario->frameTime;
   engine::Game game(registry, options, log);
   // Every scene reads the store as it starts; a fresh save gets its first-run values here, so a
@@ -95,7 +97,15 @@ int main(int argc, char** argv) {
   const menu::GarageConfig garage = menu::readGarageConfig(game.files().readJson("garage.json"), "garage.json", log);
   menu::writeFirstRunValues(game.store(), devices, garage.startingCoins);
 
-  if (scenario) return propstorm::runScenario(game, *scenario, std::cout) ? 0 : 1;
+  if (scenario && options.headless) return propstorm::runScenario(game, *scenario, std::cout) ? 0 : 1;
+  if (scenario) {
+    propstorm::ScenarioRun run(game, *scenario, std::cout);
+    if (!run.start()) return 1;
+    window.afterStep = [&run] { run.afterFrame(); };
+    const int code = engine::runWindowed(game, window);
+    run.finish();
+    return code;
+  }
 
   if (!game.loadScene(scene)) return 1;
   if (!headless) return engine::runWindowed(game, window);

@@ -117,6 +117,7 @@ int runWindowed(Game& game, const WindowRunOptions& options) {
     last = now;
     game.step(frameSeconds);
     ran += frameSeconds;
+    if (options.afterStep) options.afterStep();
 
     const glm::ivec2 drawable = window->drawableSize();
     renderer.render(game.scene(), drawable);

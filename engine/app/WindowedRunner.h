@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace engine {
 
@@ -18,6 +19,9 @@ struct WindowRunOptions {
   double screenshotAt = 0.0;
   /// Stops after this many seconds of frames; negative: runs until the game quits.
   double seconds = -1.0;
+  /// Called after every step of the game, before the frame is drawn (a scripted run feeds its
+  /// timeline here).
+  std::function<void()> afterStep;
 };
 
 /// Runs the game in a window: each frame polls the window's events (for the input devices and
