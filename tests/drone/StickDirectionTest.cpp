@@ -175,6 +175,8 @@ TEST_P(StickDirection, ForwardRightAndYawFollowTheFirstPersonPicture) {
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(glm::dot(flat(camera->transform().forward()), flat(firstPersonCamera().forward())), 0.99f);
   }
+  // The gimbal camera's rig looks the same way as the fixed one.
+  EXPECT_GT(glm::dot(flat(s.drone().cam_h2d.get()->transform().forward()), flat(firstPersonCamera().forward())), 0.99f);
 
   const glm::vec2 forward = movedInPicture({.pitch = 1.0f});
   EXPECT_GT(forward.y, 1.0f) << "stick forward must fly the way the camera looks";
