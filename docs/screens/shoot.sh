@@ -13,3 +13,6 @@ for view in ${VIEWS:-0 1 2 3}; do
     --save-dir "$save" --screenshot "$out/location1-view$view.png" --at 7 >/dev/null 2>&1
   rm -rf "$save"
 done
+# The characters' bodies side by side (scene 5).
+xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scene 5 --windowed 1280x720 \
+  --screenshot "$out/characters.png" --at 2 2>/dev/null

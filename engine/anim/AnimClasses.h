@@ -4,7 +4,7 @@ namespace engine {
 
 class BehaviourRegistry;
 
-/// Registers Animation and Animator for scene files.
+/// Registers Animation, Animator and ClipCycler for scene files.
 void registerAnimClasses(BehaviourRegistry& registry);
 
 }  // namespace engine

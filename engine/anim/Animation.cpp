@@ -53,7 +53,8 @@ void Animation::onEnable() { AnimationSystem::of(scene()).add(*this); }
 void Animation::onDisable() { AnimationSystem::of(scene()).remove(*this); }
 
 void Animation::onStart() {
-  if (playAutomatically && !clip.empty()) play(clip);
+  // A clip played since the object was made (by the code that made it) is not overridden.
+  if (playAutomatically && !clip.empty() && !isPlaying()) play(clip);
 }
 
 void Animation::addClip(AnimationClipPtr c, const std::string& name) {

@@ -31,7 +31,7 @@ public:
 
   /// A clip file of the content folder whose clips are added under their own names on awake.
   std::string clipFile;
-  /// The clip played on start when `playAutomatically` is set; empty: none.
+  /// The clip played on start when `playAutomatically` is set and no clip plays yet; empty: none.
   std::string clip;
   bool playAutomatically = true;
   /// The wrap mode of states added from now on (Default: each clip's own).

@@ -1,5 +1,6 @@
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/ClipCycler.h"
 #include "engine/core/Euler.h"
 #include "tests/engine/anim/AnimFixture.h"
 
@@ -169,6 +170,29 @@ TEST_F(AnimTest, ACopyHasTheClipsAndPlaysOnItsOwn) {
   frames(2, 0.25f);
   EXPECT_NEAR(copy.findChild("Arm")->transform().localPosition().x, 0.5f, 1e-5f);
   EXPECT_FLOAT_EQ(armX(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimTest, AClipCyclerPlaysEachClipInTurnFromTheFirstItIsGiven) {
+  addHold("a", 1.0f);
+  addHold("b", 2.0f);
+  addHold("c", 3.0f);
+  auto& cycler = body->addComponent<engine::ClipCycler>();
+  cycler.first = "b";
+  cycler.firstSeconds = 0.5f;
+  cycler.minimumSeconds = 0.25f;
+  cycler.fade = 0.0f;
+  std::vector<float> shown;
+  for (int i = 0; i < 12; ++i) {
+    frames(1, 0.25f);
+    shown.push_back(armX());
+  }
+  // b for half a second, then c, a, b... a second each (their length). Timed sequences run after
+  // the frame's poses are written, so each change shows from the next frame.
+  EXPECT_EQ(shown, (std::vector<float>{2, 2, 2, 3, 3, 3, 3, 1, 1, 1, 1, 2}));
 }
 
 }  // namespace
