@@ -61,6 +61,7 @@ struct DroneFlight {
     if (!mkdtemp(pattern.data())) std::abort();
     saveDir = pattern;
     store = engine::Store::open(saveDir / "save.sqlite3", log);
+    store->addCoins(100);  // the balance holder hands the drone this balance
     drone_test::presetFlightKeys(*store);
     scene.setCatalog(&registry);
     scene.provide<engine::Store>(store.get());

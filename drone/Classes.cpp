@@ -2,6 +2,7 @@
 
 #include "drone/Dont_Destroy.h"
 #include "drone/Drone_controle.h"
+#include "drone/DroneHud.h"
 #include "drone/Drone_controleNew.h"
 #include "drone/FX_CamOver.h"
 #include "drone/Luch_fx_contact.h"
@@ -25,6 +26,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Dont_Destroy>("Dont_Destroy");
   registry.add<look_at>("look_at");
   registry.add<Drone_controleNew>("Drone_controleNew");
+  registry.add<DroneHud>("DroneHud");
   registry.add<Drone_controle>("Drone_controle");
   registry.add<test_controll>("test_controll");
   registry.add<test_controll_Math>("test_controll_Math");

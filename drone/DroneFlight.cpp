@@ -214,6 +214,7 @@ engine::Sequence Drone_controleNew::OnRay() {
     }
   }
   UpdateDistanceToPult();
+  if (pCurrentSelTELProgress == 1 && pActive) UpdateTelemetry();
   washEffects();
   co_await engine::wait(0.5);
   OnRayOut();

@@ -51,12 +51,6 @@ engine::AudioSource* sourceOf(const engine::ObjectHandle& object) {
   return o ? o->getComponent<engine::AudioSource>() : nullptr;
 }
 
-constexpr const char* kOpponents[] = {"Drone_Bot_3", "Drone_Bot_4", "Drone_Bot_6"};
-
-void tellOpponents(engine::Scene& scene, engine::OperationName message) {
-  for (const char* name : kOpponents) foundation::sendTo(scene, name, message);
-}
-
 }  // namespace
 
 void Drone_controleNew::describePresentation(engine::ClassBuilder<Drone_controleNew>& c) {
@@ -283,42 +277,6 @@ void Drone_controleNew::washEffects() {
     if (!wash->isPlaying()) wash->play();
   }
   if (other) other->stop();
-}
-
-void Drone_controleNew::ViewMenus(bool open) { ifViewAnithingUI = open; }
-
-void Drone_controleNew::ViewPauseMenu() {
-  if (!GuiPause) return;
-  GuiPause->setActive(true);
-  tellOpponents(scene(), "SetVolumeOff");
-  ChangeActive(false);
-  if (engine::Rigidbody* rb = body()) rb->sleep();
-  ViewMenus(true);
-  scene().clock().setTimeScale(0.0f);
-}
-
-void Drone_controleNew::HidePauseMenu() {
-  if (GuiPause) GuiPause->setActive(false);
-  ChangeActive(true);
-  scene().clock().setTimeScale(1.0f);
-  ViewMenus(false);
-  tellOpponents(scene(), "SetVolumeOn");
-}
-
-void Drone_controleNew::ViewNotCoinsMenu() {
-  if (!GuiNotCoins) return;
-  GuiNotCoins->setActive(true);
-  playOwnSound(pSounNotCoins);
-  ChangeActive(false);
-  scene().clock().setTimeScale(0.0f);
-  ViewMenus(true);
-}
-
-void Drone_controleNew::HideNotCoinsMenu() {
-  if (GuiNotCoins) GuiNotCoins->setActive(false);
-  scene().clock().setTimeScale(1.0f);
-  ChangeActive(true);
-  ViewMenus(false);
 }
 
 void Drone_controleNew::GetTilt() {

@@ -100,6 +100,7 @@ void Drone_controleNew::describe(engine::ClassBuilder<Drone_controleNew>& c) {
   c.field("pTempBonusCount", &D::pTempBonusCount);
   describePresentation(c);
   describeCoins(c);
+  describeWindows(c);
 
   c.op("StartDrone", &D::StartDrone).op("ChangeActive", &D::ChangeActive);
   c.op("ToStartposition", &D::ToStartposition).op("ToRotationDrone", &D::ToRotationDrone);

@@ -146,6 +146,15 @@ public:
   /// The pause and not-enough-coins windows; without one in the scene the game is never paused
   /// for it, since nothing could close it again.
   engine::ObjectHandle GuiPause, GuiNotCoins;
+  engine::ObjectHandle GuiHud;           ///< the HUD window, hidden while another window is open
+  engine::ObjectHandle GuiResumeBtn, GuiNotCoinsBtn;  ///< first focused buttons of those windows
+  engine::ObjectHandle GuiMenuButton;    ///< the HUD's pause button, clickable outside window mode
+  /// Telemetry texts (UiText): wind, battery, distance to the start point.
+  engine::ObjectHandle GUI_WIND_SPD, GUI_BATTARY_INDIC, GUI_Pult_Dist;
+  float mySliderQlty = 0.0f;             ///< quality slider 1..3
+  std::string qualityText;               ///< its caption
+  bool onoff = true;                     ///< tree shadows shown
+  engine::ObjectHandle objAds;           ///< the advertising banner
   engine::ObjectHandle damageObjAnimate;
   int fieldofViewSelect = 0;             ///< base field of view of the current view, degrees
   int pTempWeapon = 0;                   ///< current camera view 0..3
@@ -276,6 +285,23 @@ public:
   void HidePauseMenu();
   void ViewNotCoinsMenu();
   void HideNotCoinsMenu();
+  /// Makes `control` the one gamepad and keyboard navigation starts from.
+  void ViewFirstFocus(engine::ObjectHandle control);
+  /// Telemetry texts with their units, green when good and red otherwise.
+  void UpdateTelemetry();
+  void GetQuality();
+  /// Quality from mySliderQlty: 1 low (fog off), 2 medium, 3 high; other values change nothing.
+  void ChangeQuality();
+  /// Shows or hides "TreeShadowCasters".
+  void OnOff();
+  /// Stores the options in their keys, sliders cut to whole numbers.
+  void SaveOptions();
+  /// Loads the level now loaded again.
+  void Restartlevel();
+  /// Fades out and loads level `level` 2 s later.
+  engine::Sequence Loadinglevel(int level);
+  /// Shows the advertising banner while "viewAds_pref" is not 0.
+  void viewAds();
   void GetTilt();
   /// MaxAngel and MaxAngelRoll from the pitch and roll sliders, truncated.
   void ChangeTilt();
@@ -331,6 +357,7 @@ private:
   engine::AudioSource* ownSound() const;
   static void describePresentation(engine::ClassBuilder<Drone_controleNew>& c);
   static void describeCoins(engine::ClassBuilder<Drone_controleNew>& c);
+  static void describeWindows(engine::ClassBuilder<Drone_controleNew>& c);
   engine::UiText* scoreText() const;
   engine::Sequence pickupCooldown();
   std::array<engine::AudioSource*, 3> engineChannels() const;

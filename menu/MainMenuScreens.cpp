@@ -7,14 +7,24 @@
 #include "engine/store/Store.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiNavigator.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "foundation/SceneMessages.h"
 #include "menu/InventoryListener.h"
-#include "menu/MenuWidgets.h"
 #include "menu/Menu_script_root.h"
 #include "menu/PartCatalogue.h"
 
 namespace menu {
 
+using engine::Box;
+using engine::button;
+using engine::label;
+using engine::slider;
+using engine::toggle;
+using engine::uiObject;
+using engine::window;
+using engine::showWindow;
+using engine::isShown;
+namespace look = engine::look;
 using foundation::Receiver;
 using foundation::Scope;
 using M = Menu_script_root;
@@ -143,7 +153,7 @@ void MainMenuScreens::buildLocations(engine::GameObject& canvas) {
 
 void MainMenuScreens::buildShop(engine::GameObject& canvas) {
   engine::Scene& s = scene();
-  engine::GameObject& w = window(s, &canvas, "Shop", {30, 150, 600, 560});
+  engine::GameObject& w = window(s, &canvas, "Shop", {30, 90, 600, 610});
   m_windows.emplace_back(&w);
   label(s, w, "Shop_Title", {20, 10, 300, 44}, "Garage", look::kTitle);
   m_shopCoins = &label(s, w, "Shop_Coins", {300, 14, 280, 40}, "", look::kButton, engine::UiAlignment::Right);

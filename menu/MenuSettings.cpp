@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/store/Store.h"
 #include "foundation/ControllerCapture.h"
+#include "foundation/FlightOptions.h"
 #include "foundation/StoreKeys.h"
 #include "menu/Menu_script_root.h"
 
@@ -84,18 +85,11 @@ void Menu_script_root::GetQuality() {
 }
 
 void Menu_script_root::ChangeQuality() {
-  struct Quality {
-    int level;
-    bool fog;
-    const char* label;
-  };
-  static constexpr Quality kLevels[] = {{0, false, "Quality - Low"}, {2, true, "Quality - Medium"}, {4, true, "Quality - High"}};
-  const int value = static_cast<int>(mySliderQlty);
-  if (value < 1 || value > 3) return;
-  const Quality& q = kLevels[value - 1];
-  engine::qualitySettings(scene()).setLevel(q.level);
-  engine::RenderSettings::of(scene()).fog = q.fog;
-  qualityText = q.label;
+  const foundation::QualityChoice* choice = foundation::qualityChoice(mySliderQlty);
+  if (!choice) return;
+  engine::qualitySettings(scene()).setLevel(choice->level);
+  engine::RenderSettings::of(scene()).fog = choice->fog;
+  qualityText = choice->caption;
 }
 
 void Menu_script_root::GetInput() {
@@ -176,16 +170,9 @@ void Menu_script_root::ChangeYaw() {
 }
 
 void Menu_script_root::SaveOptions() {
-  engine::Store* s = store();
-  if (!s) return;
-  s->setInt(foundation::kMaxAnglePref, MaxAngle);
-  s->setInt(foundation::kMaxAnglePrefRoll, MaxAngelRoll);
-  s->setFloat(foundation::kMaxSpeedYavPref, SpeedYaw);
-  s->setInt(foundation::kIsGameInputPref, ifGameInput);
-  s->setInt(foundation::kIsXInputModePref, static_cast<int>(mySliderDirect));
-  s->setInt(foundation::kIsLeftHandedModePref, static_cast<int>(mySliderLefthand));
-  s->setInt(foundation::kIsExpertModePref, static_cast<int>(mySliderExpertmode));
-  s->setInt(foundation::kQualityImg, static_cast<int>(mySliderQlty));
+  if (engine::Store* s = store())
+    foundation::saveFlightOptions(*s, {MaxAngle, MaxAngelRoll, SpeedYaw, ifGameInput, mySliderDirect, mySliderLefthand,
+                                       mySliderExpertmode, mySliderQlty});
 }
 
 void Menu_script_root::GetMapping() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <thread>
 
@@ -70,6 +71,33 @@ struct ImGuiSession {
   ImGuiSession& operator=(const ImGuiSession&) = delete;
 };
 
+// F11 and Alt+Enter switch between the window and the whole screen.
+bool isFullScreenToggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+}
+
+void toggleFullScreen(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// F12 keeps a picture of the screen in the save folder's "screenshots" folder.
+void saveScreenshot(Game& game, Renderer& renderer, glm::ivec2 drawable) {
+  static int taken = 0;
+  const std::filesystem::path folder = game.options().saveDirectory / "screenshots";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  char name[64];
+  std::snprintf(name, sizeof name, "propstorm-%03d.png", ++taken);
+  std::string error;
+  if (writePng(renderer.readPixels(drawable), (folder / name).string(), error))
+    game.log().info("screenshot: " + (folder / name).string());
+  else
+    game.log().error("screenshot: " + error);
+}
+
 }  // namespace
 
 int runWindowed(Game& game, const WindowRunOptions& options) {
@@ -97,12 +125,15 @@ int runWindowed(Game& game, const WindowRunOptions& options) {
 
   auto last = WallClock::now();
   double ran = 0.0;
+  bool screenshotAsked = false;
   while (!game.quitRequested()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       ImGui_ImplSDL2_ProcessEvent(&event);
       devices.handle(event);
       if (event.type == SDL_QUIT) game.quit();
+      if (isFullScreenToggle(event)) toggleFullScreen(window->sdlWindow());
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat) screenshotAsked = true;
     }
     if (game.quitRequested()) break;
     if (window->minimised() && !screenshot) {
@@ -136,6 +167,10 @@ int runWindowed(Game& game, const WindowRunOptions& options) {
         return 1;
       }
       return 0;
+    }
+    if (screenshotAsked) {
+      saveScreenshot(game, renderer, drawable);
+      screenshotAsked = false;
     }
     window->swap();
     if (options.seconds >= 0.0 && ran >= options.seconds) break;

@@ -37,6 +37,9 @@ DroneScene::DroneScene(std::uint64_t seed, const engine::BehaviourRegistry& clas
     : files(classes, PROPSTORM_CONTENT_DIR, log), scene(std::make_unique<engine::Scene>(log, seed)) {
   log.setEcho(false);
   store = engine::Store::open(dir / "save.sqlite3", log);
+  // A player with coins: the balance holder of the locations hands the drone its balance, and a
+  // drone without coins stops the game at its not-enough-coins window.
+  store->addCoins(100);
   scene->setCatalog(&classes);
   scene->provide<engine::Store>(store.get());
   scene->provide<engine::InputState>(&input);

@@ -11,12 +11,15 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 
-namespace menu {
+namespace engine {
 
 /// A widget's place in reference pixels of the 1280 × 720 canvas, from its parent's top-left corner.
 struct Box {
   float x, y, w, h;
 };
+
+/// Widgets made in code for screens built by the game (menus, the HUD): one call per widget, in
+/// the game's look. Names are the objects' names, so scenarios and tests find them.
 
 /// The interface's three text sizes and its colours, the same on every screen.
 namespace look {
@@ -32,23 +35,23 @@ inline constexpr glm::vec4 kDim{0.7f, 0.74f, 0.8f, 1.0f};
 }  // namespace look
 
 /// An object with a rectangle at `box` under `parent` (the canvas when null).
-engine::GameObject& uiObject(engine::Scene& scene, engine::GameObject* parent, const std::string& name, Box box);
+GameObject& uiObject(Scene& scene, GameObject* parent, const std::string& name, Box box);
 /// A window: a dark plate with a slide animation, hidden unless `shown`.
-engine::GameObject& window(engine::Scene& scene, engine::GameObject* parent, const std::string& name, Box box,
+GameObject& window(Scene& scene, GameObject* parent, const std::string& name, Box box,
                            bool shown = false);
-engine::UiText& label(engine::Scene& scene, engine::GameObject& parent, const std::string& name, Box box,
+UiText& label(Scene& scene, GameObject& parent, const std::string& name, Box box,
                       const std::string& text, int fontSize = look::kBody,
-                      engine::UiAlignment alignment = engine::UiAlignment::Left);
-engine::UiButton& button(engine::Scene& scene, engine::GameObject& parent, const std::string& name, Box box,
+                      UiAlignment alignment = UiAlignment::Left);
+UiButton& button(Scene& scene, GameObject& parent, const std::string& name, Box box,
                          const std::string& text, std::function<void()> onClick);
-engine::UiSlider& slider(engine::Scene& scene, engine::GameObject& parent, const std::string& name, Box box,
+UiSlider& slider(Scene& scene, GameObject& parent, const std::string& name, Box box,
                          float minValue, float maxValue, bool wholeNumbers, std::function<void(float)> onChange);
-engine::UiToggle& toggle(engine::Scene& scene, engine::GameObject& parent, const std::string& name, Box box,
+UiToggle& toggle(Scene& scene, GameObject& parent, const std::string& name, Box box,
                          const std::string& text, std::function<void(bool)> onChange);
 
 /// Shows or hides a window built by window() with its slide.
-void showWindow(engine::GameObject* window, bool shown);
+void showWindow(GameObject* window, bool shown);
 /// Whether a window is shown or on its way in.
-bool isShown(const engine::GameObject* window);
+bool isShown(const GameObject* window);
 
-}  // namespace menu
+}  // namespace engine
