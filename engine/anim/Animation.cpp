@@ -175,7 +175,8 @@ void Animation::removeEndListener(std::uint32_t id) {
 }
 
 void Animation::advance(float seconds) {
-  // Listeners may add, remove or play clips, so the ends are announced after every state moved.
+  // Listeners may add, remove or play clips, so the ends are announced after every state moved
+  // and the pose is written, and each state is found again by name before its listeners run.
   std::vector<AnimationState*> ended;
   for (const auto& s : m_states) {
     if (!s->m_enabled) continue;
@@ -189,19 +190,23 @@ void Animation::advance(float seconds) {
     if (crossedEnd) ended.push_back(s.get());
   }
   sample();
+  if (ended.empty()) return;
+  std::vector<std::string> names;
   for (AnimationState* s : ended) {
-    const std::string name = s->name();
+    names.push_back(s->name());
     if (s->effectiveWrapMode() == WrapMode::Once) {
       s->m_enabled = false;
       s->time = 0.0f;
       s->weight = 0.0f;
     }
+  }
+  for (const std::string& name : names)
     for (std::size_t i = 0; i < m_endListeners.size(); ++i) {
-      if (!find(name)) break;  // a listener removed the clip
-      auto listener = m_endListeners[i].second;
+      const AnimationState* s = find(name);
+      if (!s) break;  // a listener removed the clip
+      const EndListener listener = m_endListeners[i].second;  // a listener may remove itself
       listener(*s);
     }
-  }
 }
 
 void Animation::moveOn(AnimationState& s, float seconds) {

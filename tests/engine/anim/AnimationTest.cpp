@@ -196,3 +196,24 @@ TEST_F(AnimTest, AClipCyclerPlaysEachClipInTurnFromTheFirstItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimTest, AnEndListenerMayRemoveTheClipsThatEndedWithIt) {
+  addSlide("a", "once");
+  addSlide("b", "once");
+  anim->state("b")->layer = 1;
+  anim->play("a");
+  anim->play("b");
+  std::vector<std::string> heard;
+  anim->addEndListener([&](const engine::AnimationState& s) {
+    heard.push_back(s.name());
+    anim->removeClip("a");
+    anim->removeClip("b");
+  });
+  frames(5, 0.25f);
+  EXPECT_EQ(heard, std::vector<std::string>{"a"});
+  EXPECT_EQ(anim->clipCount(), 0u);
+}
+
+}  // namespace
