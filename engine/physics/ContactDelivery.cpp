@@ -107,15 +107,25 @@ void ContactDelivery::flushQueue() {
 }
 
 void ContactDelivery::send(const Pair& pair, Phase phase) {
+  if (phase == Phase::Exit) {  // an exit carries its own copy of the pair
+    sendToSide(*pair.a, *pair.b, pair, true, phase);
+    sendToSide(*pair.b, *pair.a, pair, false, phase);
+    return;
+  }
+  // Taken before the callbacks: they may end the pair and free `pair` (an exit is then queued).
+  const auto key = keyOf(*pair.a, *pair.b);
   sendToSide(*pair.a, *pair.b, pair, true, phase);
-  // The first side's callbacks may have ended the pair (an exit is then queued instead).
-  if (phase != Phase::Exit && !m_pairs.count(keyOf(*pair.a, *pair.b))) return;
-  sendToSide(*pair.b, *pair.a, pair, false, phase);
+  const auto it = m_pairs.find(key);
+  if (it == m_pairs.end()) return;
+  sendToSide(*it->second.b, *it->second.a, it->second, false, phase);
 }
 
 void ContactDelivery::sendToSide(Collider& self, Collider& other, const Pair& pair, bool selfIsA, Phase phase) {
   GameObject& own = self.gameObject();
-  Rigidbody* body = PhysicsAccess::state(self)->body;
+  // A collider disabled while contacts were being delivered has already left the world when its
+  // queued exit arrives: it has no physics state any more, only its object.
+  const auto* selfState = PhysicsAccess::state(self);
+  Rigidbody* body = selfState ? selfState->body : nullptr;
   // Taken first: callbacks may add or remove behaviours.
   m_receivers.clear();
   if (receives(own))
@@ -126,7 +136,8 @@ void ContactDelivery::sendToSide(Collider& self, Collider& other, const Pair& pa
 
   if (!pair.trigger) {
     m_scratch.collider = &other;
-    m_scratch.rigidbody = PhysicsAccess::state(other)->body;
+    const auto* otherState = PhysicsAccess::state(other);
+    m_scratch.rigidbody = otherState ? otherState->body : nullptr;
     m_scratch.contacts = pair.contacts;
     if (!selfIsA)
       for (ContactPoint& p : m_scratch.contacts) p.normal = -p.normal;

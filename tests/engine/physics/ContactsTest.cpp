@@ -131,6 +131,30 @@ TEST_F(PhysicsTest, DisabledColliderEndsItsContactsAtOnce) {
   EXPECT_EQ(trace.back(), "zone:tenter:visitor");
 }
 
+// A gate that switches itself off when something enters it, like a race checkpoint.
+class SwitchOffOnEnter : public Behaviour {
+protected:
+  void onTriggerEnter(Collider&) override { gameObject().setActive(false); }
+};
+
+TEST_F(PhysicsTest, ATriggerSwitchedOffByItsOwnEnterEndsEveryPairInThatStep) {
+  GameObject& gate = box("gate", {0, 0, 0}, {4, 4, 4});
+  gate.getComponent<BoxCollider>()->isTrigger = true;
+  gate.addComponent<SwitchOffOnEnter>();
+  // Two bodies enter in the same step: the first enter ends the pair of the second while its
+  // own enter is still due, and the exits reach a collider that has left the world.
+  GameObject& first = ball("first", {0, 0, 0}, 0.5f);
+  GameObject& second = ball("second", {0.5f, 0, 0}, 0.5f);
+  first.addComponent<Recorder>(trace);
+  second.addComponent<Recorder>(trace);
+  first.getComponent<Rigidbody>()->useGravity = false;
+  second.getComponent<Rigidbody>()->useGravity = false;
+  steps(3);
+  EXPECT_FALSE(gate.activeSelf());
+  EXPECT_EQ(only(trace, "first:tenter").size() + only(trace, "second:tenter").size(), 1u);
+  EXPECT_EQ(only(trace, "first:texit").size() + only(trace, "second:texit").size(), 2u);
+}
+
 TEST_F(PhysicsTest, DestroyedColliderNeverReachesABehaviourAgain) {
   GameObject& zone = box("zone", {0, 0, 0}, {4, 4, 4});
   zone.getComponent<BoxCollider>()->isTrigger = true;
