@@ -120,6 +120,13 @@ AudioClipLibrary makeStandardClips() {
 
   add(library, "coin", chime({1318.5f, 1760.0f}, 0.08f, 0.15f), 0.7f);
   add(library, "bonus", chime({1046.5f, 1318.5f, 1568.0f, 2093.0f}, 0.07f, 0.2f), 0.7f);
+
+  // Race signals: countdown tick, start horn, medal fanfare, failure, gate passed.
+  add(library, "race_tick", ping(880.0f, {1.0f, 0.4f}, 0.12f, 0.02f), 0.8f);
+  add(library, "race_start", beeps(1320.0f, 1, 0.6f, 0.6f), 0.8f);
+  add(library, "race_award", chime({784.0f, 987.8f, 1174.7f, 1568.0f}, 0.12f, 0.5f), 0.8f);
+  add(library, "race_fail", glide(440.0f, 110.0f, {1.0f, 0.5f, 0.3f}, 0.9f, 0.01f, 0.3f), 0.8f);
+  add(library, "race_checkpoint", chime({1568.0f, 2093.0f}, 0.05f, 0.12f), 0.7f);
   return library;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiDraw.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -95,11 +96,17 @@ void drawUi(Scene& scene, glm::vec2 screenSize) {
   runGui(scene, panel);
   list->ChannelsSetCurrent(0);
 
-  deliver(collectPointerEvents(activeInDrawOrder<UiGraphic>(scene), screenSize));
+  // Graphics that cover everything (a screen fade) go last, whenever their object was made.
+  const auto inOrder = [&scene] {
+    std::vector<UiGraphic*> graphics = activeInDrawOrder<UiGraphic>(scene);
+    std::stable_partition(graphics.begin(), graphics.end(), [](const UiGraphic* g) { return !g->drawsOnTop(); });
+    return graphics;
+  };
+  deliver(collectPointerEvents(inOrder(), screenSize));
 
   // Listed again: the events may have shown, hidden or replaced widgets.
   UiPainter painter(*list, screenSize, scene.service<UiTextureLookup>(), scene.service<UiWorldView>());
-  for (UiGraphic* g : activeInDrawOrder<UiGraphic>(scene))
+  for (UiGraphic* g : inOrder())
     if (g->isActiveAndEnabled()) g->draw(painter);
 
   list->ChannelsMerge();

@@ -21,6 +21,8 @@ public:
   /// Draws this graphic; called once per drawn frame.
   virtual void draw(UiPainter& painter) = 0;
 
+  /// Drawn after every graphic that is not (a full-screen fade over windows made later).
+  virtual bool drawsOnTop() const { return false; }
   /// Takes pointer presses, so that graphics beneath it get none.
   virtual bool takesPointer() const { return false; }
   /// The pointer went down on this graphic.

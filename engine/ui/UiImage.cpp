@@ -8,6 +8,7 @@ namespace engine {
 
 void UiImage::describe(ClassBuilder<UiImage>& c) {
   c.field("color", &UiImage::color).field("texture", &UiImage::texture).field("raycastTarget", &UiImage::raycastTarget);
+  c.field("onTop", &UiImage::onTop);
 }
 
 void UiImage::draw(UiPainter& painter) {

@@ -22,9 +22,12 @@ public:
   std::string texture;
   /// Presses on the image go no further down (a window's panel shields what lies behind it).
   bool raycastTarget = true;
+  /// Drawn over every other graphic, wherever it stands in the hierarchy (a screen fade).
+  bool onTop = false;
 
   void draw(UiPainter& painter) override;
   bool takesPointer() const override { return raycastTarget; }
+  bool drawsOnTop() const override { return onTop; }
 };
 
 }  // namespace engine

@@ -36,6 +36,14 @@ void UiPainter::frame(const ScreenRect& rect, glm::vec4 colour, float thickness,
                      thickness);
 }
 
+void UiPainter::triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 colour) {
+  m_drawList.AddTriangleFilled({a.x, a.y}, {b.x, b.y}, {c.x, c.y}, toImColor(colour));
+}
+
+void UiPainter::ring(glm::vec2 centre, float radius, glm::vec4 colour, float thickness) {
+  m_drawList.AddCircle({centre.x, centre.y}, radius, toImColor(colour), 0, thickness);
+}
+
 void UiPainter::image(const ScreenRect& rect, std::string_view texture, glm::vec4 colour) {
   void* id = texture.empty() || !m_textures ? nullptr : m_textures->texture(texture);
   if (!id) {

@@ -28,6 +28,10 @@ public:
 
   void fill(const ScreenRect& rect, glm::vec4 colour, float rounding = 0.0f);
   void frame(const ScreenRect& rect, glm::vec4 colour, float thickness = 1.0f, float rounding = 0.0f);
+  /// A filled triangle of screen points.
+  void triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 colour);
+  /// A circle outline of `radius` pixels around `centre`.
+  void ring(glm::vec2 centre, float radius, glm::vec4 colour, float thickness = 1.0f);
   /// The named texture tinted by `colour`, or a fill of `colour` when there is no such texture.
   void image(const ScreenRect& rect, std::string_view texture, glm::vec4 colour);
   /// Text lines of `pixelHeight` placed in `rect` by `alignment`.

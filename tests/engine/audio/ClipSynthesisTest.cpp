@@ -33,7 +33,9 @@ TEST(StandardClips, EveryNamedClipIsThereWithItsLength) {
       {"wind_noise", 3.0f, 3.0f},       {"click_button_down", 0.01f, 0.2f}, {"click_deselect", 0.01f, 0.2f},
       {"click_slider", 0.01f, 0.2f},    {"click_part_view", 0.01f, 0.3f}, {"hit_light", 0.1f, 1.0f},
       {"hit_heavy", 0.1f, 1.0f},        {"alert_low_battery", 0.2f, 2.0f}, {"alert_crash", 0.2f, 2.0f},
-      {"coin", 0.1f, 1.0f},             {"bonus", 0.1f, 1.5f},
+      {"coin", 0.1f, 1.0f},             {"bonus", 0.1f, 1.5f},            {"race_tick", 0.05f, 0.3f},
+      {"race_start", 0.3f, 1.0f},       {"race_award", 0.3f, 2.0f},       {"race_fail", 0.5f, 1.5f},
+      {"race_checkpoint", 0.05f, 0.5f},
   };
   EXPECT_EQ(library.size(), std::size(cases));
   for (const Case& c : cases) {
