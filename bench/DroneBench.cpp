@@ -67,7 +67,7 @@ struct DroneFlight {
     scene.provide<engine::Store>(store.get());
     scene.provide<engine::InputState>(&input);
     files = std::make_unique<engine::SceneFiles>(registry, contentRoot(), log);
-    if (!files->load(scene, "scenes/location_1.json")) std::abort();
+    if (!files->load(scene, "scenes/test_ground.json")) std::abort();
     scene.find("Drone")->getComponent<drone::Drone_controleNew>()->pMyScore = 100;
   }
   ~DroneFlight() {

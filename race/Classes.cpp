@@ -1,11 +1,21 @@
 #include "race/Classes.h"
 
+#include "race/CharacterDamage_PickUp.h"
+#include "race/CharacterDamage_bike.h"
+#include "race/Mishens_manager.h"
+#include "race/Mission_01.h"
 #include "race/fade_new.h"
+#include "race/scene_manager.h"
 
 namespace race {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<fade_new>("fade_new");
+  registry.add<Mission_01>("Mission_01");
+  registry.add<CharacterDamage_PickUp>("CharacterDamage_PickUp");
+  registry.add<Mishens_manager>("Mishens_manager");
+  registry.add<CharacterDamage_bike>("CharacterDamage_bike");
+  registry.add<scene_manager>("scene_manager");
 }
 
 }  // namespace race

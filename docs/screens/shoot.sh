@@ -1,5 +1,5 @@
 #!/bin/sh
-# Takes the four camera views of location 1 at 1280x720 under Xvfb, the drone flying forward.
+# Takes the four camera views of the flight test ground at 1280x720 under Xvfb, the drone flying forward.
 # Usage: docs/screens/shoot.sh BUILD_DIR   (e.g. build/release)
 set -e
 game="$1/apps/propstorm/propstorm"

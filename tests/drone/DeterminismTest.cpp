@@ -42,7 +42,7 @@ std::vector<std::uint64_t> fly(std::uint64_t seed, int view = 0) {
   DroneScene s(seed);
   drone_test::presetFlightKeys(*s.store);
   s.store->setInt(foundation::kCmaView, view);
-  s.loadFile("scenes/location_1.json");
+  s.loadFile("scenes/test_ground.json");
   s.drone().pMyScore = 100;
   s.drone().pForceWind = 2.0f;
   s.drone().pForceUp = 0.5f;

@@ -23,7 +23,7 @@ TEST(DroneFlight, StartsOnTheSelectedTrackAfterThreeSecondsOfHolding) {
   DroneScene s;
   drone_test::presetFlightKeys(*s.store);
   s.store->setInt(foundation::kCurrentSelectLevel, 2);
-  s.loadFile("scenes/location_1.json");
+  s.loadFile("scenes/test_ground.json");
   s.drone().pMyScore = 100;
   s.steps(1);
   const glm::vec3 start2 = s.scene->find("Start_2")->transform().position();

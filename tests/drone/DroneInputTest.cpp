@@ -74,7 +74,7 @@ TEST(DroneInput, ReleasedTouchSticksHoverWithLevelTargets) {
   DroneScene s;
   drone_test::presetFlightKeys(*s.store);
   s.store->setInt(foundation::kIsGameInputPref, 0);
-  s.loadFile("scenes/location_1.json");
+  s.loadFile("scenes/test_ground.json");
   s.drone().pMyScore = 100;
   s.run(3.1);
   auto& d = s.drone();
@@ -194,7 +194,7 @@ TEST(DroneMapping, CapturesAxesAndButtonsForTheControlBeingListenedFor) {
 TEST(DroneStartUp, NoCoinsWithoutTheirWindowLeavesTheGameRunning) {
   DroneScene s;
   drone_test::presetFlightKeys(*s.store);
-  s.loadFile("scenes/location_1.json");
+  s.loadFile("scenes/test_ground.json");
   s.drone().pMyScore = 0;
   s.run(3.1);
   EXPECT_FLOAT_EQ(s.scene->clock().timeScale(), 1.0f);

@@ -37,7 +37,7 @@ TEST(DroneWindows, EveryStartUpWithoutCoinsOpensTheNotEnoughCoinsWindow) {
   drone_test::DroneScene s;
   drone_test::presetFlightKeys(*s.store);
   s.store->addCoins(-s.store->coins());
-  s.loadFile("scenes/location_1.json");
+  s.loadFile("scenes/test_ground.json");
   s.steps(160);
   EXPECT_TRUE(windowShown(s, "GuiNotCoins"));
   EXPECT_EQ(s.scene->clock().timeScale(), 0.0f);
@@ -53,7 +53,7 @@ TEST(DroneWindows, EveryStartUpWithoutCoinsOpensTheNotEnoughCoinsWindow) {
 TEST(DroneWindows, PauseStopsTimeWithoutOpponentsAndResumes) {
   drone_test::DroneScene s;
   drone_test::presetFlightKeys(*s.store);
-  s.loadFile("scenes/location_1.json");
+  s.loadFile("scenes/test_ground.json");
   s.run(3.1);
   auto& d = s.drone();
   d.ViewPauseMenu();

@@ -4,8 +4,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/scene/BehaviourRegistry.h"
+#include "race/Mission_01.h"
 #include "tests/drone/DroneFixture.h"
 
 namespace race_test {
@@ -13,10 +15,34 @@ namespace race_test {
 /// Every class a race scene uses: the engine's, the drone's and the races'.
 const engine::BehaviourRegistry& registry();
 
+/// Records the coin awards sent to the drone, which its coin display consumes as it shows them.
+class CoinRecorder : public engine::Behaviour {
+public:
+  static void describe(engine::ClassBuilder<CoinRecorder>& c) { c.op("AplyGuiScore", &CoinRecorder::AplyGuiScore); }
+  void AplyGuiScore(int coins) { awards.push_back(coins); }
+  std::vector<int> awards;
+};
+
 /// A drone test scene that knows the race classes and the interface widgets too.
 class RaceScene : public drone_test::DroneScene {
 public:
   explicit RaceScene(std::uint64_t seed = 1) : DroneScene(seed, registry()) {}
+
+  /// Location `location`'s scene with a fresh save's race keys, the flight keys preset and
+  /// `enabledLevels` tracks unlocked, run for its first frame.
+  void openLocation(int location, int enabledLevels = 1);
+  /// Chooses `track` in the track menu and runs until the difficulty window is up; the drone
+  /// then has coins and a CoinRecorder.
+  void chooseTrack(int track);
+  /// Chooses the medal (1 bronze .. 3 gold) and runs through the countdown to "Start!".
+  void chooseMedal(int medal);
+  /// Puts the drone into the gate `name` of the running track (the next one ahead) and runs a
+  /// few frames, so its trigger sees it.
+  void flyThrough(const std::string& track, const std::string& name);
+  /// The coin awards sent to the drone since the track was chosen.
+  const std::vector<int>& awards();
+  /// The drone's race controller.
+  race::Mission_01& mission();
 
   /// The first object with this name (active or not); throws when there is none.
   engine::GameObject& object(const std::string& name);

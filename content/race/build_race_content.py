@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Writes the race content of the three locations from the track tables below:
+
+  content/prefabs/race_player.json       the player: drone, race controller, race windows, compass
+  content/prefabs/race_location_N.json   per location: scene manager with the fader and the track
+                                         menu, the six gate chains, start points and decorations
+
+Run from the repository root after changing a table:  python3 content/race/build_race_content.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+# Colours: natural world, saturated accents only for what the player must find or read.
+ACCENT = [1.0, 0.55, 0.05, 1]
+GATE = [1.0, 0.42, 0.05, 1]
+FINISH_GATE = [0.95, 0.1, 0.15, 1]
+START_GATE = [0.15, 0.85, 0.35, 1]
+PLATE = [0.05, 0.07, 0.1, 0.78]
+BUTTON = [0.14, 0.2, 0.3, 0.95]
+MEDALS = {"Null": [0.45, 0.45, 0.48, 1], "Bronze": [0.8, 0.5, 0.25, 1], "Silver": [0.8, 0.82, 0.86, 1],
+          "Gold": [1.0, 0.8, 0.15, 1]}
+
+GATE_WIDTH = 6.0    # opening, metres
+GATE_HEIGHT = 4.5
+
+
+def yaw_towards(a, b):
+    """Yaw in degrees that turns local +X (the way a drone flies) from a towards b."""
+    dx, dz = b[0] - a[0], b[2] - a[2]
+    return round(math.degrees(math.atan2(-dz, dx)) % 360.0, 2)
+
+
+def rect(anchor_min, anchor_max, pivot, pos, size):
+    return {"class": "UiRect", "settings": {"anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
+                                            "anchoredPosition": pos, "sizeDelta": size}}
+
+
+def centred(pos, size):
+    return rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], pos, size)
+
+
+def text(name, pos, size, value, font, align=4, colour=None, active=True):
+    o = {"name": name, "components": [centred(pos, size), {"class": "UiText", "settings": {
+        "text": value, "fontSize": font, "alignment": align, "color": colour or [1, 1, 1, 1]}}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def image(name, pos, size, colour, active=True, raycast=True):
+    o = {"name": name, "components": [centred(pos, size), {"class": "UiImage", "settings": {
+        "color": colour, "raycastTarget": raycast}}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def button(name, pos, size, caption, calls, font=20):
+    return {"name": name, "components": [
+        centred(pos, size), {"class": "UiImage", "settings": {"color": BUTTON}},
+        {"class": "UiButton", "settings": {"text": caption, "fontSize": font, "onClick": calls,
+                                           "selectedColor": ACCENT, "disabledColor": [0.45, 0.45, 0.45, 0.6]}}]}
+
+
+def call(target, operation, argument=None):
+    c = {"target": {"object": target}, "operation": operation}
+    if argument is not None:
+        c["argument"] = argument
+    return c
+
+
+def window(name, pos, size, children, shown=False):
+    return {"name": name, "components": [centred(pos, size), {"class": "UiImage", "settings": {"color": PLATE}},
+                                         {"class": "UiWindow", "settings": {"duration": 0.3, "shown": shown}}],
+            "children": children}
+
+
+def box(name, pos, size, colour):
+    return {"name": name, "transform": {"position": pos},
+            "components": [{"class": "MeshFilter", "settings": {"shape": "Box", "size": size, "color": colour}},
+                           {"class": "MeshRenderer"}]}
+
+
+def gate(name, position, yaw, colour, settings, path):
+    """A gate: a trigger box the drone flies through along the gate's local +X, a bright frame
+    around it, an icon above that faces the drone and a finish flag shown on the last lap."""
+    w, h, t = GATE_WIDTH, GATE_HEIGHT, 0.35
+    gate_settings = dict(settings)
+    gate_settings["objRotIco"] = {"object": path + "/Ico"}
+    gate_settings["objFinishIco"] = {"object": path + "/Finish_Ico"}
+    # Tagged "action": the propellers' contact volumes pass through it without striking.
+    return {"name": name, "tag": "action", "transform": {"position": position, "rotation": [0, yaw, 0]}, "components": [
+        {"class": "BoxCollider", "settings": {"size": [2.0, h, w], "isTrigger": True}},
+        {"class": "CharacterDamage_PickUp", "settings": gate_settings}], "children": [
+        box("Post_Left", [0, 0, w / 2 + t / 2], [t, h + 2 * t, t], colour),
+        box("Post_Right", [0, 0, -w / 2 - t / 2], [t, h + 2 * t, t], colour),
+        box("Bar_Top", [0, h / 2 + t / 2, 0], [t, t, w + 2 * t], colour),
+        box("Bar_Bottom", [0, -h / 2 - t / 2, 0], [t, t, w + 2 * t], colour),
+        {"name": "Ico", "transform": {"position": [0, h / 2 + 1.6, 0]}, "children": [
+            {"name": "Ico_Look", "transform": {"rotation": [45, 0, 45]}, "components": [
+                {"class": "MeshFilter", "settings": {"shape": "Box", "size": [0.9, 0.9, 0.9], "color": ACCENT}},
+                {"class": "MeshRenderer"}]}]},
+        {"name": "Finish_Ico", "active": False, "transform": {"position": [0, h / 2 + 3.0, 0]}, "children": [
+            box("Flag_White", [0, 0, 0.6], [0.1, 1.0, 1.2], [1, 1, 1, 1]),
+            box("Flag_Black", [0, 0, -0.6], [0.1, 1.0, 1.2], [0.05, 0.05, 0.05, 1])]},
+    ]}
+
+
+def track_objects(root, index, track):
+    """The gate group, the start point and the decoration group of track `index` (0..5)."""
+    start = track["start"]
+    gates = track["gates"]
+    laps = track["laps"]
+    group_path = root + "/Check_Mishen_all/Mishen_Track_%d" % (index + 1)
+    start_path = root + "/Check_Finish_all/Start_%d" % (index + 1)
+    names = ["CheckPoint_01"] + ["CheckPoint_%02d" % (i + 2) for i in range(len(gates) - 1)] + ["CheckPoint_Finish"]
+    # The start gate stands on the start point, its frame just above the ground.
+    points = [[start[0], start[1] + GATE_HEIGHT / 2 + 0.4, start[2]]] + gates
+    objects = []
+    for i, name in enumerate(names):
+        p = points[i]
+        following = points[i + 1] if i + 1 < len(points) else (points[1] if laps > 1 else None)
+        before = points[i - 1] if i > 0 else None
+        yaw = yaw_towards(p, following) if following else yaw_towards(before, p)
+        settings = {"pCurrentMission": index, "pMaxLap": laps, "pTimeMission": track["times"][i]}
+        colour = GATE
+        if i == 0:
+            settings.update({"ifStart": True, "StartTransformObj": {"object": start_path}})
+            colour = START_GATE
+        if name == "CheckPoint_Finish":
+            settings["ifFinish"] = True
+            colour = FINISH_GATE
+        if i + 1 < len(names):
+            settings["nextObject"] = {"object": group_path + "/" + names[i + 1]}
+        elif laps > 1:
+            settings["nextObject"] = {"object": group_path + "/" + names[1]}
+        if name == "CheckPoint_Finish" and track.get("fireworks"):
+            settings["FireShowObj"] = {"object": root + "/Decor/Decor_Track_%d/Fireworks" % (index + 1)}
+        objects.append(gate(name, p, yaw, colour, settings, group_path + "/" + name))
+    group = {"name": "Mishen_Track_%d" % (index + 1), "components": [
+        {"class": "Mishens_manager", "settings": {"pCurrentMission": index}}], "children": objects}
+    start_point = {"name": "Start_%d" % (index + 1),
+                   "transform": {"position": start, "rotation": [0, yaw_towards(start, gates[0]), 0]}}
+    decor = {"name": "Decor_Track_%d" % (index + 1), "children": decoration(track)}
+    return group, start_point, decor
+
+
+def decoration(track):
+    """The opponents' start places beside the player's start and their path objects, which a
+    path mover takes along the racing line (the gates, lap after lap)."""
+    start, first = track["start"], track["gates"][0]
+    yaw = yaw_towards(start, first)
+    heading = math.radians(yaw)
+    # Local -Z is the drone's right: the three bots line up to the right of the player.
+    right = [-math.sin(heading), 0.0, -math.cos(heading)]
+    line = track["gates"] * track["laps"]
+    out = []
+    for n, (bot, offset) in enumerate([(3, 3.0), (4, 6.0), (6, 9.0)]):
+        place = [round(start[0] + right[0] * offset, 2), start[1], round(start[2] + right[2] * offset, 2)]
+        out.append({"name": "Start_Race_%d" % bot, "transform": {"position": place, "rotation": [0, yaw, 0]}})
+        lane = (n - 1) * 1.2
+        points = [[round(p[0] + right[0] * lane, 2), p[1], round(p[2] + right[2] * lane, 2)] for p in line]
+        out.append({"name": "Path_point (%d)" % (n + 1), "transform": {"position": place},
+                    "components": [{"class": "WaypointPathMover", "settings": {
+                        "points": [place] + points, "loop": False, "speed": 8.5}}]})
+    return out
+
+
+def player_prefab():
+    ui = "PLAYER/Race_UI"
+    drone = "PLAYER/Drone"
+    select = window("GuiSelect", [0, 0], [660, 300], [
+        text("Select_Title", [0, -105], [600, 40], "Choose your medal", 28),
+        text("Select_Hint", [0, -70], [600, 26], "Pass every gate before the time runs out to win it", 16,
+             colour=[0.8, 0.85, 0.9, 1]),
+        button("Button - Low", [-210, 10], [190, 90], "BRONZE\n45 s", [call(drone, "TimeSelected", 1)], 22),
+        button("Button - Medium", [0, 10], [190, 90], "SILVER\n35 s", [call(drone, "TimeSelected", 2)], 22),
+        button("Button - High", [210, 10], [190, 90], "GOLD\n25 s", [call(drone, "TimeSelected", 3)], 22),
+        button("Button - Cancel", [0, 105], [190, 44], "Cancel", [call(drone, "TimeSelected", 0)], 18),
+    ])
+    medals = [image("Medal_" + name, [250, -120], [56, 56], colour, active=False) for name, colour in MEDALS.items()]
+    result = [("Button - Select_Race", "Tracks", "ViewSelectRace"), ("Button - Free_Fly", "Free Flight", "ExitMission"),
+              ("Button - Next_Race", "Next Race", "NextMission"), ("Button - Restart_Race", "Restart", "RestartingMission"),
+              ("Button - Leader_Board", "Leaderboard", "ViewLeaderBoard")]
+    buttons = [button(name, [-248 + 124 * i, 130], [116, 46], caption, [call(drone, op)], 17)
+               for i, (name, caption, op) in enumerate(result)]
+    info = window("GuiInfo", [0, -10], [660, 340], [
+        text("Title", [0, -120], [480, 44], "", 30, colour=ACCENT),
+        text("Text", [0, -5], [600, 170], "", 18),
+    ] + medals + buttons)
+    hud = {"name": "GuiHud", "components": [
+        rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 12], [560, 64]), {"class": "UiImage", "settings": {"color": PLATE,
+                                                                                            "raycastTarget": False}},
+        {"class": "UiWindow", "settings": {"duration": 0.3, "shown": False}}], "children": [
+        text("Time", [-200, 0], [150, 40], "", 24, align=3),
+        text("TimeRace", [0, 0], [220, 50], "00:00:00", 36),
+        text("Laps", [200, 0], [150, 40], "", 24, align=5),
+    ]}
+    mission = {"class": "Mission_01", "settings": {
+        "GUI_Title": {"object": ui + "/GuiInfo/Title"}, "GUI_Text": {"object": ui + "/GuiInfo/Text"},
+        "GUI_Time": {"object": ui + "/GuiHud/Time"}, "GUI_TimeRace": {"object": ui + "/GuiHud/TimeRace"},
+        "GUI_Laps": {"object": ui + "/GuiHud/Laps"},
+        "GuiInfo": {"object": ui + "/GuiInfo"}, "GuiSelect": {"object": ui + "/GuiSelect"},
+        "GuiHud": {"object": ui + "/GuiHud"},
+        "GuiSelectRaceButton": {"object": ui + "/GuiInfo/Button - Select_Race"},
+        "GuiFreeflyButton": {"object": ui + "/GuiInfo/Button - Free_Fly"},
+        "GuiNextRaceButton": {"object": ui + "/GuiInfo/Button - Next_Race"},
+        "GuiRestartRaceButton": {"object": ui + "/GuiInfo/Button - Restart_Race"},
+        "GuiLeaderBoardButton": {"object": ui + "/GuiInfo/Button - Leader_Board"},
+        "GUI_Medal_Null": {"object": ui + "/GuiInfo/Medal_Null"},
+        "GUI_Medal_Bronze": {"object": ui + "/GuiInfo/Medal_Bronze"},
+        "GUI_Medal_Silver": {"object": ui + "/GuiInfo/Medal_Silver"},
+        "GUI_Medal_Gold": {"object": ui + "/GuiInfo/Medal_Gold"},
+        "Compass3d": {"object": drone + "/Compass3d"},
+        "StartSound": "race_start", "CountSound": "race_tick", "AvardSound": "race_award",
+        "FieldSound": "race_fail", "CheckPoninSound": "race_checkpoint"}}
+    compass = {"name": "Compass3d", "transform": {"position": [0, 0.6, 0]}}
+    return {"name": "PLAYER", "children": [
+        {"prefab": "prefabs/drone.json", "components": [mission], "children": [compass]},
+        {"name": "Race_UI", "children": [select, info, hud]},
+        # The drone's own HUD and panels, built once the drone exists.
+        {"name": "HUD", "components": [{"class": "DroneHud"}]},
+    ]}
+
+
+def track_menu(root, title):
+    buttons = []
+    for i in range(6):
+        x, y = -240 + 240 * (i % 3), -40 + 150 * (i // 3)
+        b = button("Button - Track_%d" % (i + 1), [x, y], [220, 130], "Track %d" % (i + 1),
+                   [call(root + "/0Scene_manager", "SetCurrentLevel", i + 1)], 26)
+        b["children"] = [image(name, [82, -42], [30, 30], colour, active=False, raycast=False)
+                         for name, colour in MEDALS.items()]
+        b["children"].append(text("Best", [0, 42], [210, 24], "", 16, active=False, colour=[0.85, 0.9, 1, 1]))
+        buttons.append(b)
+    return window("Track_Menu", [0, 0], [780, 480], [
+        text("Menu_Title", [0, -205], [700, 44], title, 32, colour=ACCENT),
+        text("Menu_Hint", [0, -170], [700, 26], "Choose a track", 18, colour=[0.8, 0.85, 0.9, 1]),
+        {"name": "Track_Buttons", "components": [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
+         "children": buttons},
+        button("Button - Main_Menu", [0, 205], [200, 44], "Main Menu",
+               [call(root + "/0Scene_manager", "Loadinglevel", 0)], 18),
+    ], shown=True)
+
+
+def location_prefab(number, location):
+    root = "Race_%d" % number
+    groups, starts, decor = [], [], []
+    for i, track in enumerate(location["tracks"]):
+        g, s, d = track_objects(root, i, track)
+        groups.append(g)
+        starts.append(s)
+        decor.append(d)
+    for d in decor[1:]:
+        d["active"] = False
+    manager = {"name": "0Scene_manager", "components": [
+        rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        {"class": "UiImage", "settings": {"color": [0, 0, 0, 1], "raycastTarget": False, "onTop": True}},
+        {"class": "fade_new", "settings": {"fadeSpeed": 0.4, "FadeIn": False}},
+        {"class": "scene_manager", "settings": {
+            "objPlayer": {"prefab": "prefabs/race_player.json"},
+            "objCameraStart": {"object": root + "/Camera_Start"},
+            "Check_Mishen_all": {"object": root + "/Check_Mishen_all"},
+            "objCheckAllFinish": {"object": root + "/Check_Finish_all"},
+            "objDecor": {"object": root + "/Decor"},
+            "objMenuSelectRace": {"object": root + "/Track_Menu"},
+            "objMenuSelectRaceButtons": {"object": root + "/Track_Menu/Track_Buttons"}}}]}
+    camera = {"name": "Camera_Start", "tag": "MainCamera",
+              "transform": {"position": location["camera"][0], "rotation": location["camera"][1]},
+              "components": [{"class": "Camera", "settings": {"fieldOfView": 60, "farClipPlane": 1500}},
+                             {"class": "AudioListener"}]}
+    return {"name": root, "children": [
+        camera, track_menu(root, location["title"]),
+        {"name": "Check_Mishen_all", "children": groups},
+        {"name": "Check_Finish_all", "children": starts},
+        {"name": "Decor", "children": decor},
+        manager,
+    ]}
+
+
+def write(relative, document):
+    path = os.path.join(ROOT, relative)
+    with open(path, "w") as f:
+        json.dump(document, f, separators=(",", ":"))
+        f.write("\n")
+
+
+def main():
+    from tracks import LOCATIONS
+    write("prefabs/race_player.json", player_prefab())
+    for number, location in enumerate(LOCATIONS, start=1):
+        write("prefabs/race_location_%d.json" % number, location_prefab(number, location))
+
+
+if __name__ == "__main__":
+    main()
