@@ -1,6 +1,7 @@
 #include "menu/Classes.h"
 
 #include "menu/GarageBuilder.h"
+#include "menu/GooglePlayServices.h"
 #include "menu/InventoryListener.h"
 #include "menu/MainMenuScreens.h"
 #include "menu/MenuCameras.h"
@@ -14,6 +15,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<MainMenuScreens>("MainMenuScreens");
   registry.add<GarageBuilder>("GarageBuilder");
   registry.add<rotate_menu_obj>("rotate_menu_obj");
+  registry.add<GooglePlayServices>("GooglePlayServices");
+  registry.add<AdsPlacement>("AdsPlacement");
   registry.add<test_orbit>("test_orbit");
   registry.add<test_orbit_touch>("test_orbit_touch");
   registry.add<SmoothFollow_menu>("SmoothFollow_menu");

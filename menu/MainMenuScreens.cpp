@@ -9,6 +9,7 @@
 #include "engine/ui/UiNavigator.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "foundation/SceneMessages.h"
+#include "menu/GooglePlayServices.h"
 #include "menu/InventoryListener.h"
 #include "menu/Menu_script_root.h"
 #include "menu/PartCatalogue.h"
@@ -113,7 +114,7 @@ void MainMenuScreens::buildTitle(engine::GameObject& canvas) {
   engine::GameObject& coins = uiObject(s, &canvas, "Coins", {1030, 30, 220, 44});
   m_coins = &label(s, coins, "Coins_Text", {0, 0, 220, 44}, "", look::kButton, engine::UiAlignment::Right);
 
-  engine::GameObject& page = window(s, &canvas, "Main_Page", {40, 170, 300, 470}, true);
+  engine::GameObject& page = window(s, &canvas, "Main_Page", {40, 160, 300, 480}, true);
   m_windows.emplace_back(&page);
   struct Entry {
     const char* name;
@@ -125,15 +126,23 @@ void MainMenuScreens::buildTitle(engine::GameObject& canvas) {
       {"Button - Garage", "Garage", [this] { call("GetParts"); OpenWindow("Shop"); }},
       {"Button - Settings", "Settings", [this] { call("GetOptionsMenu"); OpenWindow("Settings"); }},
       {"Button - Help", "Help", [this] { call("GetHelp"); OpenWindow("Help"); }},
+      {"Button - Sign in", "Sign in", [this] { call("ConnectGPS"); }},
       {"Button - Leaderboards", "Leaderboards", [this] { call("ViewAllLeaderBoards"); }},
       {"Button - Achievements", "Achievements", [this] { call("ViewAllAchievements"); }},
       {"Button - Quit", "Quit", [this] { call("ExitGame"); }},
   };
-  float y = 20;
+  float y = 16;
   for (const Entry& e : entries) {
-    button(s, page, e.name, {20, y, 260, 52}, e.text, e.action);
-    y += 63;
+    button(s, page, e.name, {20, y, 260, 48}, e.text, e.action);
+    y += 56;
   }
+  // The online services' buttons: enabled once signed in, the sign-in button hidden then.
+  if (engine::GameObject* target = m_root.get())
+    if (auto* services = target->getComponent<GooglePlayServices>()) {
+      services->ViewLeaderButton = scene().find("Button - Leaderboards");
+      services->ViewAchivesButton = scene().find("Button - Achievements");
+      services->ConnectGps = scene().find("Button - Sign in");
+    }
 }
 
 void MainMenuScreens::buildLocations(engine::GameObject& canvas) {

@@ -17,7 +17,7 @@ namespace {
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char prefixChar, char textChar) { return std::tolower(static_cast<unsigned char>(textChar)) == prefixChar; });
 }
 
 }  // namespace

@@ -44,6 +44,16 @@ CREATE TABLE IF NOT EXISTS owned_parts (
   name TEXT NOT NULL UNIQUE,
   selected INTEGER NOT NULL DEFAULT 0
 );
+CREATE TABLE IF NOT EXISTS leaderboard_scores (
+  seq INTEGER PRIMARY KEY,
+  board TEXT NOT NULL,
+  score INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS achievement_steps (
+  id TEXT PRIMARY KEY NOT NULL,
+  steps INTEGER NOT NULL,
+  total INTEGER NOT NULL CHECK (total > 0)
+) WITHOUT ROWID;
 )sql";
 
 struct Failure {
@@ -304,6 +314,12 @@ bool Store::prepareStatements() {
       {&m_readPart, "SELECT selected FROM owned_parts WHERE name = ?1"},
       {&m_selectPart, "UPDATE owned_parts SET selected = ?2 WHERE name = ?1"},
       {&m_listParts, "SELECT name FROM owned_parts ORDER BY seq"},
+      {&m_addScore, "INSERT INTO leaderboard_scores (board, score) VALUES (?1, ?2)"},
+      {&m_bestScores, "SELECT score FROM leaderboard_scores WHERE board = ?1 ORDER BY score, seq LIMIT ?2"},
+      {&m_advanceAchievement,
+       "INSERT INTO achievement_steps (id, steps, total) VALUES (?1, min(?2, ?3), ?3) "
+       "ON CONFLICT (id) DO UPDATE SET steps = min(total, steps + ?2)"},
+      {&m_listAchievements, "SELECT id, steps, total FROM achievement_steps ORDER BY id"},
   };
   for (const auto& [statement, sql] : statements) {
     sqlite3_stmt* raw = nullptr;
@@ -441,6 +457,39 @@ std::vector<std::string> Store::ownedParts() const {
   }
   if (rc != SQLITE_DONE) reportFailure("list", "owned parts");
   return parts;
+}
+
+void Store::submitScore(std::string_view board, long long score) {
+  Step step(m_addScore);
+  if (step.text(1, board).number(2, score).next() != SQLITE_DONE) reportFailure("submit a score to", board);
+}
+
+std::vector<long long> Store::bestScores(std::string_view board, int count) const {
+  std::vector<long long> scores;
+  Step step(m_bestScores);
+  step.text(1, board).number(2, std::max(count, 0));
+  int rc;
+  while ((rc = step.next()) == SQLITE_ROW) scores.push_back(sqlite3_column_int64(step.get(), 0));
+  if (rc != SQLITE_DONE) reportFailure("read the scores of", board);
+  return scores;
+}
+
+void Store::advanceAchievement(std::string_view id, int steps, int total) {
+  if (steps <= 0 || total <= 0) return;
+  Step step(m_advanceAchievement);
+  if (step.text(1, id).number(2, steps).number(3, total).next() != SQLITE_DONE) reportFailure("advance", id);
+}
+
+std::vector<Store::AchievementRecord> Store::achievementRecords() const {
+  std::vector<AchievementRecord> records;
+  Step step(m_listAchievements);
+  int rc;
+  while ((rc = step.next()) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(step.get(), 0));
+    records.push_back({text ? text : "", sqlite3_column_int(step.get(), 1), sqlite3_column_int(step.get(), 2)});
+  }
+  if (rc != SQLITE_DONE) reportFailure("list", "achievements");
+  return records;
 }
 
 }  // namespace engine

@@ -88,6 +88,22 @@ public:
   /// The owned parts in the order they were first granted.
   std::vector<std::string> ownedParts() const;
 
+  /// Records `score` on the leaderboard `board`; lower scores rank higher (race times).
+  void submitScore(std::string_view board, long long score);
+  /// The `count` lowest scores of `board`, lowest first (the earlier of equal scores first).
+  std::vector<long long> bestScores(std::string_view board, int count) const;
+  /// Advances the achievement `id` by `steps` of its `total` steps, never past the total; a first
+  /// advance records the total. Steps of 0 or less change nothing.
+  void advanceAchievement(std::string_view id, int steps, int total);
+  /// An achievement's progress: complete when steps reach total.
+  struct AchievementRecord {
+    std::string id;
+    int steps;
+    int total;
+  };
+  /// Every achievement advanced so far, by identifier.
+  std::vector<AchievementRecord> achievementRecords() const;
+
 private:
   struct DatabaseCloser {
     void operator()(sqlite3* db) const;
@@ -119,6 +135,10 @@ private:
   Statement m_readPart;
   Statement m_selectPart;
   Statement m_listParts;
+  Statement m_addScore;
+  Statement m_bestScores;
+  Statement m_advanceAchievement;
+  Statement m_listAchievements;
 };
 
 }  // namespace engine
