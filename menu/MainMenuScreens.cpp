@@ -188,7 +188,10 @@ void MainMenuScreens::buildShop(engine::GameObject& canvas) {
     m_shop.push_back({id, &action, &price});
     y += 34;
   }
-  button(s, w, "Button - Close", {20, y + 8, 200, 44}, "Close", [this] { Back(); });
+  button(s, w, "Button - Close", {20, y + 8, 200, 44}, "Close", [this] {
+    showWindow(windowNamed("Shop_Message"), false);
+    Back();
+  });
 
   engine::GameObject& message = window(s, &canvas, "Shop_Message", {240, 230, 860, 240});
   m_windows.emplace_back(&message);
