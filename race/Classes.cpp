@@ -2,6 +2,7 @@
 
 #include "race/CharacterDamage_PickUp.h"
 #include "race/CharacterDamage_bike.h"
+#include "race/GatePilot.h"
 #include "race/Mishens_manager.h"
 #include "race/Mission_01.h"
 #include "race/fade_new.h"
@@ -16,6 +17,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Mishens_manager>("Mishens_manager");
   registry.add<CharacterDamage_bike>("CharacterDamage_bike");
   registry.add<scene_manager>("scene_manager");
+  registry.add<GatePilot>("GatePilot");
 }
 
 }  // namespace race

@@ -78,10 +78,13 @@ def window(name, pos, size, children, shown=False):
             "children": children}
 
 
-def box(name, pos, size, colour):
+def box(name, pos, size, colour, glow=0.0):
+    renderer = {"class": "MeshRenderer"}
+    if glow:
+        renderer["settings"] = {"emission": glow}
     return {"name": name, "transform": {"position": pos},
             "components": [{"class": "MeshFilter", "settings": {"shape": "Box", "size": size, "color": colour}},
-                           {"class": "MeshRenderer"}]}
+                           renderer]}
 
 
 def gate(name, position, yaw, colour, settings, path):
@@ -95,14 +98,14 @@ def gate(name, position, yaw, colour, settings, path):
     return {"name": name, "tag": "action", "transform": {"position": position, "rotation": [0, yaw, 0]}, "components": [
         {"class": "BoxCollider", "settings": {"size": [2.0, h, w], "isTrigger": True}},
         {"class": "CharacterDamage_PickUp", "settings": gate_settings}], "children": [
-        box("Post_Left", [0, 0, w / 2 + t / 2], [t, h + 2 * t, t], colour),
-        box("Post_Right", [0, 0, -w / 2 - t / 2], [t, h + 2 * t, t], colour),
-        box("Bar_Top", [0, h / 2 + t / 2, 0], [t, t, w + 2 * t], colour),
-        box("Bar_Bottom", [0, -h / 2 - t / 2, 0], [t, t, w + 2 * t], colour),
+        box("Post_Left", [0, 0, w / 2 + t / 2], [t, h + 2 * t, t], colour, 0.7),
+        box("Post_Right", [0, 0, -w / 2 - t / 2], [t, h + 2 * t, t], colour, 0.7),
+        box("Bar_Top", [0, h / 2 + t / 2, 0], [t, t, w + 2 * t], colour, 0.7),
+        box("Bar_Bottom", [0, -h / 2 - t / 2, 0], [t, t, w + 2 * t], colour, 0.7),
         {"name": "Ico", "transform": {"position": [0, h / 2 + 1.6, 0]}, "children": [
             {"name": "Ico_Look", "transform": {"rotation": [45, 0, 45]}, "components": [
                 {"class": "MeshFilter", "settings": {"shape": "Box", "size": [0.9, 0.9, 0.9], "color": ACCENT}},
-                {"class": "MeshRenderer"}]}]},
+                {"class": "MeshRenderer", "settings": {"emission": 0.8}}]}]},
         {"name": "Finish_Ico", "active": False, "transform": {"position": [0, h / 2 + 3.0, 0]}, "children": [
             box("Flag_White", [0, 0, 0.6], [0.1, 1.0, 1.2], [1, 1, 1, 1]),
             box("Flag_Black", [0, 0, -0.6], [0.1, 1.0, 1.2], [0.05, 0.05, 0.05, 1])]},
@@ -219,7 +222,7 @@ def player_prefab():
         "FieldSound": "race_fail", "CheckPoninSound": "race_checkpoint"}}
     compass = {"name": "Compass3d", "transform": {"position": [0, 0.6, 0]}}
     return {"name": "PLAYER", "children": [
-        {"prefab": "prefabs/drone.json", "components": [mission], "children": [compass]},
+        {"prefab": "prefabs/drone.json", "components": [mission, {"class": "GatePilot"}], "children": [compass]},
         {"name": "Race_UI", "children": [select, info, hud]},
         # The drone's own HUD and panels, built once the drone exists.
         {"name": "HUD", "components": [{"class": "DroneHud"}]},
@@ -259,7 +262,7 @@ def location_prefab(number, location):
     manager = {"name": "0Scene_manager", "components": [
         rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
         {"class": "UiImage", "settings": {"color": [0, 0, 0, 1], "raycastTarget": False, "onTop": True}},
-        {"class": "fade_new", "settings": {"fadeSpeed": 0.4, "FadeIn": False}},
+        {"class": "fade_new", "settings": {"fadeSpeed": 0.5, "FadeIn": False}},
         {"class": "scene_manager", "settings": {
             "objPlayer": {"prefab": "prefabs/race_player.json"},
             "objCameraStart": {"object": root + "/Camera_Start"},

@@ -13,7 +13,8 @@
 namespace race_test {
 namespace {
 
-const char* kTrack1Gates[] = {"CheckPoint_02", "CheckPoint_03", "CheckPoint_04", "CheckPoint_05", "CheckPoint_Finish"};
+const char* kTrack1Gates[] = {"CheckPoint_02", "CheckPoint_03", "CheckPoint_04", "CheckPoint_05",
+                              "CheckPoint_06", "CheckPoint_07", "CheckPoint_08", "CheckPoint_Finish"};
 
 std::string text(RaceScene& s, const std::string& name) { return s.component<engine::UiText>(name).text; }
 
@@ -32,8 +33,8 @@ TEST(Race, GoldOnTheFirstTrackStoresTheTimeMedalCountersAndUnlocksTheNext) {
   s.chooseMedal(3);
   EXPECT_TRUE(s.mission().pStartMiss);
   EXPECT_TRUE(s.drone().pActive);
-  // 25 s of gold and the start gate's 4 s, less the first tenth of a second of the race.
-  EXPECT_NEAR(s.mission().pTimeMission, 29.0f, 0.2f);
+  // 25 s of gold and the start gate's 2 s, less the first tenth of a second of the race.
+  EXPECT_NEAR(s.mission().pTimeMission, 27.0f, 0.2f);
   for (const char* gate : kTrack1Gates) s.flyThrough("Mishen_Track_1", gate);
   s.run(0.1);
 
