@@ -1,5 +1,6 @@
 #include "engine/ui/ImGuiPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include <imgui.h>
@@ -17,10 +18,29 @@ std::string widgetLabel(std::string_view text, const ScreenRect& rect) {
 
 bool placeable(const ScreenRect& rect) { return rect.width > 0.0f && rect.height > 0.0f; }
 
+constexpr glm::vec2 kReference{1280.0f, 720.0f};
+// Below this share of its size a label's text wraps instead of shrinking further.
+constexpr float kSmallestFit = 0.7f;
+
 }  // namespace
 
-void ImGuiPanel::label(const ScreenRect& rect, std::string_view text) {
-  if (!placeable(rect)) return;
+ImGuiPanel::ImGuiPanel(glm::vec2 screenSize)
+    : m_screenSize(screenSize), m_scale(std::max(0.1f, std::min(screenSize.x / kReference.x, screenSize.y / kReference.y))) {
+  ImGui::SetWindowFontScale(m_scale);
+}
+
+ImGuiPanel::~ImGuiPanel() { ImGui::SetWindowFontScale(1.0f); }
+
+ScreenRect ImGuiPanel::scaled(const ScreenRect& r) const {
+  return {r.x * m_scale, r.y * m_scale, r.width * m_scale, r.height * m_scale};
+}
+
+void ImGuiPanel::label(const ScreenRect& reference, std::string_view text) {
+  if (!placeable(reference)) return;
+  const ScreenRect rect = scaled(reference);
+  const float width = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+  const float fit = width > rect.width ? std::max(kSmallestFit, rect.width / width) : 1.0f;
+  ImGui::SetWindowFontScale(m_scale * fit);
   // Wrapped at the rectangle's width and cut off at its bottom, like any fixed-size label.
   ImGui::PushClipRect({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, true);
   ImGui::SetCursorScreenPos({rect.x, rect.y});
@@ -28,15 +48,18 @@ void ImGuiPanel::label(const ScreenRect& rect, std::string_view text) {
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopClipRect();
+  ImGui::SetWindowFontScale(m_scale);
 }
 
-bool ImGuiPanel::button(const ScreenRect& rect, std::string_view text) {
-  if (!placeable(rect)) return false;
+bool ImGuiPanel::button(const ScreenRect& reference, std::string_view text) {
+  if (!placeable(reference)) return false;
+  const ScreenRect rect = scaled(reference);
   ImGui::SetCursorScreenPos({rect.x, rect.y});
   return ImGui::Button(widgetLabel(text, rect).c_str(), {rect.width, rect.height});
 }
 
-void ImGuiPanel::box(const ScreenRect& rect, std::string_view text) {
+void ImGuiPanel::box(const ScreenRect& reference, std::string_view text) {
+  const ScreenRect rect = scaled(reference);
   ImDrawList* list = ImGui::GetWindowDrawList();
   const ImVec2 a{rect.x, rect.y};
   const ImVec2 b{rect.x + rect.width, rect.y + rect.height};
@@ -47,22 +70,25 @@ void ImGuiPanel::box(const ScreenRect& rect, std::string_view text) {
                 text.data() + text.size());
 }
 
-float ImGuiPanel::horizontalSlider(const ScreenRect& rect, float value, float minValue, float maxValue) {
-  if (!placeable(rect)) return value;
+float ImGuiPanel::horizontalSlider(const ScreenRect& reference, float value, float minValue, float maxValue) {
+  if (!placeable(reference)) return value;
+  const ScreenRect rect = scaled(reference);
   ImGui::SetCursorScreenPos({rect.x, rect.y});
   ImGui::SetNextItemWidth(rect.width);
   ImGui::SliderFloat(widgetLabel("", rect).c_str(), &value, minValue, maxValue, "");
   return value;
 }
 
-bool ImGuiPanel::toggle(const ScreenRect& rect, bool value, std::string_view text) {
+bool ImGuiPanel::toggle(const ScreenRect& reference, bool value, std::string_view text) {
+  const ScreenRect rect = scaled(reference);
   ImGui::SetCursorScreenPos({rect.x, rect.y});
   ImGui::Checkbox(widgetLabel(text, rect).c_str(), &value);
   return value;
 }
 
-void ImGuiPanel::scrollText(const ScreenRect& rect, std::string_view text, glm::vec2& scroll) {
-  if (!placeable(rect)) return;
+void ImGuiPanel::scrollText(const ScreenRect& reference, std::string_view text, glm::vec2& scroll) {
+  if (!placeable(reference)) return;
+  const ScreenRect rect = scaled(reference);
   ImGui::SetCursorScreenPos({rect.x, rect.y});
   ImGui::BeginChild(widgetLabel("scroll", rect).c_str(), {rect.width, rect.height}, true,
                     ImGuiWindowFlags_HorizontalScrollbar);

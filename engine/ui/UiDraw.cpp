@@ -92,8 +92,10 @@ void drawUi(Scene& scene, glm::vec2 screenSize) {
   ImDrawList* list = ImGui::GetWindowDrawList();
   list->ChannelsSplit(2);
   list->ChannelsSetCurrent(1);
-  ImGuiPanel panel(screenSize);
-  runGui(scene, panel);
+  {
+    ImGuiPanel panel(screenSize);  // scales the window's text while it lives
+    runGui(scene, panel);
+  }
   list->ChannelsSetCurrent(0);
 
   // Graphics that cover everything (a screen fade) go last, whenever their object was made.
