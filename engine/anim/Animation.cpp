@@ -234,6 +234,7 @@ void Animation::bind() {
 void Animation::bindState(AnimationState& s) {
   const std::vector<AnimationTrack>& tracks = s.clip().tracks;
   s.m_channelOfTrack.assign(tracks.size(), -1);
+  s.m_rotationTargets.assign(tracks.size(), nullptr);
   s.m_cursors.assign(tracks.size(), 0);
   for (std::size_t t = 0; t < tracks.size(); ++t) {
     const AnimationTrack& track = tracks[t];
@@ -258,6 +259,7 @@ void Animation::bindState(AnimationState& s) {
       m_channels.push_back({transform, renderer, track.property});
     }
     s.m_channelOfTrack[t] = index;
+    if (track.property == TrackProperty::Rotation) s.m_rotationTargets[t] = transform;
   }
 }
 
@@ -302,13 +304,11 @@ void Animation::writeAlone(AnimationState& s) {
   // does both. The transform normalises the rotations.
   samplePose(s);
   for (std::size_t t = 0; t < m_pose.size(); ++t) {
-    const int c = s.m_channelOfTrack[t];
-    if (c < 0) continue;
-    Channel& ch = m_channels[std::size_t(c)];
     const glm::vec4& v = m_pose[t];
-    if (ch.property == TrackProperty::Rotation) {
-      ch.transform->setLocalRotation(glm::quat(v.w, v.x, v.y, v.z));
-    } else {
+    if (Transform* rotated = s.m_rotationTargets[t]) {
+      rotated->setLocalRotation(glm::quat(v.w, v.x, v.y, v.z));
+    } else if (const int c = s.m_channelOfTrack[t]; c >= 0) {
+      Channel& ch = m_channels[std::size_t(c)];
       ch.sum = v;
       ch.weight = 1.0f;
       writeChannel(ch);
@@ -326,6 +326,9 @@ void Animation::gatherLayer(std::size_t first, std::size_t end) {
       if (c >= 0) m_channels[std::size_t(c)].layerSum += s->weight;
   for (AnimationState* s : layerStates) {
     samplePose(*s);
+    // Rotations are weighed as unit quaternions (in a loop of their own, which overlaps well).
+    for (std::size_t t = 0; t < m_pose.size(); ++t)
+      if (s->m_rotationTargets[t]) m_pose[t] = glm::normalize(m_pose[t]);
     for (std::size_t t = 0; t < m_pose.size(); ++t) {
       const int c = s->m_channelOfTrack[t];
       if (c < 0) continue;
@@ -335,10 +338,7 @@ void Animation::gatherLayer(std::size_t first, std::size_t end) {
       // A layer asking for more than is left shares what is left in proportion.
       const float share = s->weight * std::min(1.0f, left / ch.layerSum);
       glm::vec4 value = m_pose[t];
-      if (ch.property == TrackProperty::Rotation) {
-        value = glm::normalize(value);
-        if (glm::dot(ch.sum, value) < 0.0f) value = -value;
-      }
+      if (ch.property == TrackProperty::Rotation && glm::dot(ch.sum, value) < 0.0f) value = -value;
       ch.sum += value * share;
       ch.weightPending += share;
     }

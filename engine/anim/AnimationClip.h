@@ -59,11 +59,13 @@ using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 // Sampled for every joint of every body each frame, so it is inline.
 inline glm::vec4 AnimationTrack::sample(float seconds, std::size_t& cursor) const {
   const std::size_t count = keys.size();
-  if (count == 1 || seconds <= keys.front().time) return keys.front().value;
-  if (seconds >= keys.back().time) return keys.back().value;
-  if (cursor >= count - 1 || keys[cursor].time > seconds) cursor = 0;
-  // Clips are played forward almost always, so the key after the last one is the likely answer.
-  while (keys[cursor + 1].time < seconds) ++cursor;
+  // Played forward frame by frame, the time mostly falls between the same two keys as last time.
+  if (cursor + 1 >= count || keys[cursor].time > seconds || keys[cursor + 1].time < seconds) {
+    if (count == 1 || seconds <= keys.front().time) return keys.front().value;
+    if (seconds >= keys.back().time) return keys.back().value;
+    if (cursor + 1 >= count || keys[cursor].time > seconds) cursor = 0;
+    while (keys[cursor + 1].time < seconds) ++cursor;
+  }
   const Key& a = keys[cursor];
   const Key& b = keys[cursor + 1];
   return a.value + (b.value - a.value) * ((seconds - a.time) / (b.time - a.time));

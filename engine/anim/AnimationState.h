@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Transform;
+
 /// One clip as an Animation plays it: its place in the clip, speed, wrap mode, weight in the
 /// blend and layer. Made by Animation::addClip; reached through Animation::state.
 class AnimationState {
@@ -54,6 +56,7 @@ private:
   float m_fadeRate = 0.0f;    // weight per second of game time; 0: no fade
   bool m_stopWhenFaded = false;
   std::vector<int> m_channelOfTrack;  // per clip track: index into the Animation's channels, -1 unbound
+  std::vector<Transform*> m_rotationTargets;  // per clip track: the transform a rotation track turns
   std::vector<std::size_t> m_cursors;  // per clip track: last key found
 };
 
