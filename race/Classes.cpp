@@ -2,7 +2,9 @@
 
 #include "race/CharacterDamage_PickUp.h"
 #include "race/CharacterDamage_bike.h"
+#include "race/Drone_bot_move.h"
 #include "race/GatePilot.h"
+#include "race/Lampochki.h"
 #include "race/Mishens_manager.h"
 #include "race/Mission_01.h"
 #include "race/fade_new.h"
@@ -18,6 +20,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<CharacterDamage_bike>("CharacterDamage_bike");
   registry.add<scene_manager>("scene_manager");
   registry.add<GatePilot>("GatePilot");
+  registry.add<Drone_bot_move>("Drone_bot_move");
+  registry.add<Lampochki>("Lampochki");
 }
 
 }  // namespace race

@@ -2,6 +2,7 @@
 """Writes the race content of the three locations from the track tables below:
 
   content/prefabs/race_player.json       the player: drone, race controller, race windows, compass
+  content/prefabs/race_bot_N.json        the opponents with three, four and six rotors
   content/prefabs/race_location_N.json   per location: scene manager with the fader and the track
                                          menu, the six gate chains, start points and decorations
 
@@ -164,8 +165,9 @@ def decoration(track):
     for n, (bot, offset) in enumerate([(3, 3.0), (4, 6.0), (6, 9.0)]):
         place = [round(start[0] + right[0] * offset, 2), start[1], round(start[2] + right[2] * offset, 2)]
         out.append({"name": "Start_Race_%d" % bot, "transform": {"position": place, "rotation": [0, yaw, 0]}})
-        lane = (n - 1) * 1.2
-        points = [[round(p[0] + right[0] * lane, 2), p[1], round(p[2] + right[2] * lane, 2)] for p in line]
+        # Each bot keeps to its own lane through the gates, clear of the middle the player flies.
+        lane, rise = [(-2.0, 0.8), (2.0, 0.8), (2.0, -0.9)][n]
+        points = [[round(p[0] + right[0] * lane, 2), p[1] + rise, round(p[2] + right[2] * lane, 2)] for p in line]
         out.append({"name": "Path_point (%d)" % (n + 1), "transform": {"position": place},
                     "components": [{"class": "WaypointPathMover", "settings": {
                         "points": [place] + points, "loop": False, "speed": 8.5}}]})
@@ -221,12 +223,53 @@ def player_prefab():
         "StartSound": "race_start", "CountSound": "race_tick", "AvardSound": "race_award",
         "FieldSound": "race_fail", "CheckPoninSound": "race_checkpoint"}}
     compass = {"name": "Compass3d", "transform": {"position": [0, 0.6, 0]}}
+    player_lamp = lamp(drone, [-0.12, 0.1, 0])
     return {"name": "PLAYER", "children": [
-        {"prefab": "prefabs/drone.json", "components": [mission, {"class": "GatePilot"}], "children": [compass]},
+        {"prefab": "prefabs/drone.json", "components": [mission, {"class": "GatePilot"}], "children": [compass, player_lamp]},
         {"name": "Race_UI", "children": [select, info, hud]},
         # The drone's own HUD and panels, built once the drone exists.
         {"name": "HUD", "components": [{"class": "DroneHud"}]},
     ]}
+
+
+def lamp(path, position):
+    """An indicator lamp: a small glowing red box that blinks after a bump."""
+    return {"name": "Lamp", "transform": {"position": position},
+            "components": [{"class": "Lampochki", "settings": {"lampa_Corp": {"object": path + "/Lamp/Lamp_Body"}}}],
+            "children": [box("Lamp_Body", [0, 0, 0], [0.08, 0.06, 0.08], [1.0, 0.1, 0.05, 1], 1.0)]}
+
+
+BOT_COLOURS = {3: [0.85, 0.15, 0.15, 1], 4: [0.15, 0.4, 0.9, 1], 6: [0.95, 0.8, 0.1, 1]}
+
+
+def bot_prefab(rotors):
+    """An opponent flying along its +Z: a body, `rotors` arms with spinning propellers, a lamp."""
+    name = "Drone_Bot_%d" % rotors
+    colour = BOT_COLOURS[rotors]
+    model = {"name": "Model", "children": [box("Body", [0, 0, 0], [0.34, 0.12, 0.5], colour)]}
+    settings = {"DroneObect": {"object": name + "/Model"}, "speed": 3.0, "aEngine": "engine_medium",
+                "aCollisionProp": "hit_heavy", "aCollision_a": "hit_light", "aCollision_b": "click_button_down"}
+    for i in range(rotors):
+        a = 2 * math.pi * (i + 0.5) / rotors
+        x, z = round(math.sin(a) * 0.42, 3), round(math.cos(a) * 0.42, 3)
+        yaw = round(math.degrees(a), 1)
+        model["children"].append({"name": "Arm_%d" % (i + 1), "transform": {"position": [x / 2, 0, z / 2],
+                                                                        "rotation": [0, yaw, 0]},
+                                  "components": [{"class": "MeshFilter", "settings": {
+                                      "shape": "Box", "size": [0.05, 0.04, 0.42], "color": [0.15, 0.15, 0.17, 1]}},
+                                      {"class": "MeshRenderer"}]})
+        model["children"].append({"name": "Motor_%d" % (i + 1), "transform": {"position": [x, 0.06, z]},
+                                  "components": [{"class": "MeshFilter", "settings": {
+                                      "shape": "Box", "size": [0.34, 0.01, 0.04], "color": [0.9, 0.9, 0.9, 1]}},
+                                      {"class": "MeshRenderer"}]})
+        settings["Obj_Motor_%d" % (i + 1)] = {"object": name + "/Model/Motor_%d" % (i + 1)}
+    model["children"].append(lamp(name + "/Model", [0, 0.09, -0.2]))
+    return {"name": name, "components": [
+        {"class": "Rigidbody", "settings": {"mass": 1.0, "drag": 0.6, "angularDrag": 2.0, "useGravity": False}},
+        {"class": "BoxCollider", "settings": {"size": [0.9, 0.2, 0.9]}},
+        {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 3.0,
+                                              "volume": 0.0}},
+        {"class": "Drone_bot_move", "settings": settings}], "children": [model]}
 
 
 def track_menu(root, title):
@@ -270,6 +313,8 @@ def location_prefab(number, location):
             "objCheckAllFinish": {"object": root + "/Check_Finish_all"},
             "objDecor": {"object": root + "/Decor"},
             "objMenuSelectRace": {"object": root + "/Track_Menu"},
+            "objDrone3": {"prefab": "prefabs/race_bot_3.json"}, "objDrone4": {"prefab": "prefabs/race_bot_4.json"},
+            "objDrone6": {"prefab": "prefabs/race_bot_6.json"},
             "objMenuSelectRaceButtons": {"object": root + "/Track_Menu/Track_Buttons"}}}]}
     camera = {"name": "Camera_Start", "tag": "MainCamera",
               "transform": {"position": location["camera"][0], "rotation": location["camera"][1]},
@@ -294,6 +339,8 @@ def write(relative, document):
 def main():
     from tracks import LOCATIONS
     write("prefabs/race_player.json", player_prefab())
+    for rotors in (3, 4, 6):
+        write("prefabs/race_bot_%d.json" % rotors, bot_prefab(rotors))
     for number, location in enumerate(LOCATIONS, start=1):
         write("prefabs/race_location_%d.json" % number, location_prefab(number, location))
 
