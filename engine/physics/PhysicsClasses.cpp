@@ -37,6 +37,7 @@ void Rigidbody::describe(ClassBuilder<Rigidbody>& c) {
   c.field("mass", &Rigidbody::mass)
       .field("drag", &Rigidbody::drag)
       .field("angularDrag", &Rigidbody::angularDrag)
+      .field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
       .field("useGravity", &Rigidbody::useGravity)
       .field("isKinematic", &Rigidbody::isKinematic)
       .field("interpolate", &Rigidbody::interpolate);

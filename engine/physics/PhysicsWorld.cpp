@@ -57,6 +57,7 @@ void integrate(WorldState& w, float dt) {
                         (b.getInvInertiaTensorWorld() * toBt(s.torque) + toBt(s.angularAcceleration)) * dt;
       v *= std::max(0.0f, 1.0f - body->drag * dt);
       omega *= std::max(0.0f, 1.0f - body->angularDrag * dt);
+      if (const float spin = omega.length(); spin > body->maxAngularVelocity) omega *= body->maxAngularVelocity / spin;
       b.setLinearVelocity(v);
       b.setAngularVelocity(omega);
       s.stepVelocity = toGlm(v);

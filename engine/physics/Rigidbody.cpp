@@ -28,6 +28,7 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       mass(other.mass),
       drag(other.drag),
       angularDrag(other.angularDrag),
+      maxAngularVelocity(other.maxAngularVelocity),
       useGravity(other.useGravity),
       isKinematic(other.isKinematic),
       interpolate(other.interpolate) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include <glm/gtc/quaternion.hpp>
@@ -26,7 +27,8 @@ enum class ForceMode { Force, Impulse, Acceleration, VelocityChange };
 /// volume, so the centre of mass and inertia follow the colliders. The fields are re-read before
 /// every physics step (a changed mass, drag, gravity or kinematic flag takes effect then); the
 /// setters apply at once. Per step, after the forces: v ← v·max(0, 1 − drag·Δt), and the same for
-/// the angular velocity with angularDrag. Continuous forces are cleared after each step.
+/// the angular velocity with angularDrag, which is then capped at maxAngularVelocity. Continuous
+/// forces are cleared after each step.
 /// A dynamic body writes its pose to its Transform after every step; a Transform moved by code is
 /// picked up before the next step (a teleport).
 class Rigidbody : public Behaviour {
@@ -34,6 +36,9 @@ public:
   float mass = 1.0f;           ///< kilograms, > 0
   float drag = 0.0f;           ///< linear drag per second (see the class comment)
   float angularDrag = 0.05f;   ///< angular drag per second
+  /// Spin cap in rad/s, applied after each step's torques and drag; unlimited unless set. A
+  /// light body given a large torque would otherwise spin at hundreds of turns per second.
+  float maxAngularVelocity = std::numeric_limits<float>::infinity();
   bool useGravity = true;      ///< the world's gravity acts on this body
   bool isKinematic = false;    ///< moved only by code (movePosition/moveRotation), pushes others
   bool interpolate = false;    ///< renderPosition/renderRotation blend the last two steps

@@ -197,6 +197,11 @@ TEST_F(PropellerStrike, FoliagePlaysTheBladesLeafParticles) {
   EXPECT_TRUE(leaves.isPlaying());
   EXPECT_TRUE(leaves.emissionEnabled);
   EXPECT_GT(leaves.particleCount(), 0);
+  // The foliage drags the blade's side down: the left of the first-person picture sinks, at the
+  // drone's capped spin rather than at hundreds of turns a second.
+  s.steps(8);
+  EXPECT_LE(glm::length(s.body().angularVelocity()), 7.0f + 1e-3f) << "the drone's spin is capped";
+  EXPECT_GT(s.drone().cam_weapon.get()->transform().right().y, 0.1f);
 }
 
 TEST_F(FullDrone, HitSparksAndWaterSplashPlayAtTheDroneAndTheNextStartUpPutsThemAway) {

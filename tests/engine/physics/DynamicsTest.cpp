@@ -46,6 +46,22 @@ TEST_F(PhysicsTest, DragScalesVelocityEachStep) {
   }
 }
 
+TEST_F(PhysicsTest, SpinIsCappedAtMaxAngularVelocityKeepingItsAxis) {
+  Rigidbody& capped = *ball("capped", {0, 10, 0}, 0.5f).getComponent<Rigidbody>();
+  Rigidbody& free = *ball("free", {5, 10, 0}, 0.5f).getComponent<Rigidbody>();
+  for (Rigidbody* body : {&capped, &free}) {
+    body->useGravity = false;
+    body->angularDrag = 0.0f;
+  }
+  capped.maxAngularVelocity = 7.0f;
+  steps(1);
+  for (Rigidbody* body : {&capped, &free}) body->addTorque({300, 0, 400}, ForceMode::VelocityChange);
+  steps(1);
+  EXPECT_NEAR(glm::length(capped.angularVelocity()), 7.0f, 1e-3f);
+  EXPECT_NEAR(capped.angularVelocity().x / capped.angularVelocity().z, 0.75f, 1e-3f);
+  EXPECT_NEAR(glm::length(free.angularVelocity()), 500.0f, 0.5f) << "no cap unless set";
+}
+
 TEST_F(PhysicsTest, ForceModesAgreeOverOneStep) {
   // Each mode with its equivalent for a 2 kg body: all must end the step at the same velocity.
   const glm::vec3 force(10, 0, 0);
