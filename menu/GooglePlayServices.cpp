@@ -28,6 +28,14 @@ void setShown(const engine::ObjectHandle& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->setActive(shown);
 }
 
+// The text of a list window built by listWindow (hidden windows are not found by name).
+void setListText(const engine::ObjectHandle& window, const std::string& text) {
+  if (engine::GameObject* w = window.get())
+    for (engine::GameObject* child : w->children())
+      if (auto* label = child->getComponent<engine::UiText>(); label && child->name() == w->name() + " Text")
+        label->setText(text);
+}
+
 std::string raceTime(long long milliseconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%02lld:%02lld.%02lld", milliseconds / 60000, milliseconds / 1000 % 60,
@@ -158,8 +166,7 @@ void GooglePlayServices::showBoards(const std::string& only) {
       text += "Location " + std::to_string(location) + "   Track " + std::to_string(track) + "      " +
               (best.empty() ? std::string("no time yet") : raceTime(best.front())) + "\n";
     }
-  if (engine::GameObject* label = scene().find("Leaderboards Text"))
-    if (auto* t = label->getComponent<engine::UiText>()) t->setText(text);
+  setListText(m_boards, text);
   engine::showWindow(m_boards.get(), true);
   engine::UiFocus::of(scene()).select(scene().find("Button - Close Leaderboards"));
 }
@@ -174,8 +181,7 @@ void GooglePlayServices::ViewAllAchievements() {
     std::snprintf(percent, sizeof percent, "%3.0f %%", a.percentComplete);
     text += (a.complete ? "[done]  " : std::string("        ")) + (entry ? entry->title : a.id) + "   " + percent + "\n";
   }
-  if (engine::GameObject* label = scene().find("Achievements Text"))
-    if (auto* t = label->getComponent<engine::UiText>()) t->setText(text);
+  setListText(m_achievements, text);
   engine::showWindow(m_achievements.get(), true);
   engine::UiFocus::of(scene()).select(scene().find("Button - Close Achievements"));
 }
