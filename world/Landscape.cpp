@@ -30,7 +30,12 @@ void Landscape::describe(engine::ClassBuilder<Landscape>& b) {
       .field("basinHeight", &Landscape::basinHeight)
       .field("lakeCenter", &Landscape::lakeCenter)
       .field("lakeRadius", &Landscape::lakeRadius)
-      .field("lakeDepth", &Landscape::lakeDepth);
+      .field("lakeDepth", &Landscape::lakeDepth)
+      .field("grassColor", &Landscape::grassColor)
+      .field("meadowColor", &Landscape::meadowColor)
+      .field("dirtColor", &Landscape::dirtColor)
+      .field("rockColor", &Landscape::rockColor)
+      .field("sandColor", &Landscape::sandColor);
 }
 
 TerrainShape Landscape::shape() const {
@@ -82,7 +87,8 @@ void Landscape::onAwake() {
   // A copy shares the mesh its original built.
   if (!filter->mesh || filter->mesh->positions.empty()) {
     engine::Mesh mesh = engine::heightFieldMesh(*m_field);
-    paintTerrain(mesh, *m_field, basinHeight - kShoreBelowBasin, static_cast<std::uint32_t>(seed));
+    paintTerrain(mesh, *m_field, basinHeight - kShoreBelowBasin, static_cast<std::uint32_t>(seed),
+                 {grassColor, meadowColor, dirtColor, rockColor, sandColor});
     for (glm::vec3& p : mesh.positions) p += fieldOffset();
     filter->mesh = std::make_shared<const engine::Mesh>(std::move(mesh));
   }

@@ -35,6 +35,10 @@ public:
   glm::vec2 lakeCenter{-40.0f, 0.0f};
   float lakeRadius = 17.0f;
   float lakeDepth = 2.5f;
+  /// Ground colours: gentle ground mixes grass and meadow, slopes dirt, steep or high ground rock,
+  /// the shore sand.
+  glm::vec4 grassColor = TerrainPalette{}.grass, meadowColor = TerrainPalette{}.meadow;
+  glm::vec4 dirtColor = TerrainPalette{}.dirt, rockColor = TerrainPalette{}.rock, sandColor = TerrainPalette{}.sand;
 
   static void describe(engine::ClassBuilder<Landscape>& builder);
 

@@ -5,6 +5,7 @@
   content/prefabs/race_bot_N.json        the opponents with three, four and six rotors
   content/prefabs/race_location_N.json   per location: scene manager with the fader and the track
                                          menu, the six gate chains, start points and decorations
+  content/scenes/location_N.json         per location: its scenery (scenery.py) and the above
 
 Run from the repository root after changing a table:  python3 content/race/build_race_content.py
 """
@@ -337,12 +338,17 @@ def write(relative, document):
 
 
 def main():
+    from scenery import SCENERY
     from tracks import LOCATIONS
     write("prefabs/race_player.json", player_prefab())
     for rotors in (3, 4, 6):
         write("prefabs/race_bot_%d.json" % rotors, bot_prefab(rotors))
     for number, location in enumerate(LOCATIONS, start=1):
         write("prefabs/race_location_%d.json" % number, location_prefab(number, location))
+        objects = SCENERY[number - 1]() + [{"prefab": "prefabs/race_location_%d.json" % number}]
+        with open(os.path.join(ROOT, "scenes/location_%d.json" % number), "w") as f:
+            json.dump({"objects": objects}, f, indent=1)
+            f.write("\n")
 
 
 if __name__ == "__main__":

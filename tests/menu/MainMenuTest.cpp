@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClasses.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputClasses.h"
+#include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/ui/UiClasses.h"
@@ -34,6 +35,7 @@ const engine::BehaviourRegistry& classes() {
     engine::registerPhysicsClasses(made);
     engine::registerRenderClasses(made);
     engine::registerUiClasses(made);
+    engine::registerNavClasses(made);  // the race locations' path movers
     race::registerClasses(made);
     drone::registerClasses(made);
     world::registerClasses(made);
