@@ -1,6 +1,9 @@
 #include "menu/Classes.h"
 
 #include "menu/GarageBuilder.h"
+#include "menu/btn_GUI_onTouch.h"
+#include "menu/btn_cam_change.h"
+#include "menu/button_Fire.h"
 #include "menu/GooglePlayServices.h"
 #include "menu/InventoryListener.h"
 #include "menu/MainMenuScreens.h"
@@ -17,6 +20,9 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<rotate_menu_obj>("rotate_menu_obj");
   registry.add<GooglePlayServices>("GooglePlayServices");
   registry.add<AdsPlacement>("AdsPlacement");
+  registry.add<btn_GUI_onTouch>("btn_GUI_onTouch");
+  registry.add<btn_cam_change>("btn_cam_change");
+  registry.add<button_Fire>("button_Fire");
   registry.add<test_orbit>("test_orbit");
   registry.add<test_orbit_touch>("test_orbit_touch");
   registry.add<SmoothFollow_menu>("SmoothFollow_menu");
