@@ -8,6 +8,7 @@
 #include "menu/InventoryListener.h"
 #include "menu/MainMenuScreens.h"
 #include "menu/MenuCameras.h"
+#include "menu/MenuSelectTrigger_touch.h"
 #include "menu/Menu_script_root.h"
 
 namespace menu {
@@ -21,6 +22,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<GooglePlayServices>("GooglePlayServices");
   registry.add<AdsPlacement>("AdsPlacement");
   registry.add<btn_GUI_onTouch>("btn_GUI_onTouch");
+  registry.add<MenuSelectTrigger_touch>("MenuSelectTrigger_touch");
+  registry.add<MenuSelectTrigger>("MenuSelectTrigger");
   registry.add<btn_cam_change>("btn_cam_change");
   registry.add<button_Fire>("button_Fire");
   registry.add<test_orbit>("test_orbit");

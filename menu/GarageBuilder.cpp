@@ -8,8 +8,10 @@
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshFilter.h"
+#include "menu/MenuSelectTrigger_touch.h"
 
 namespace menu {
 
@@ -149,6 +151,25 @@ void GarageBuilder::buildDrone(engine::GameObject& root) {
   part(s, drone, "Obj_SENS_01", PrimitiveShape::Box, {0.02f, 0.006f, 0.02f}, {-0.05f, -0.016f, 0.0f}, kCarbon);
   part(s, drone, "Obj_SENS_02", PrimitiveShape::Box, {0.05f, 0.02f, 0.025f}, {-0.05f, -0.025f, 0.0f}, kModule);
   group(s, drone, "Obj_Propellers_01");
+
+  // Clicking a part on the bench glides the camera to it.
+  struct Touchable {
+    const char* panel;
+    glm::vec3 size, position;
+  };
+  const Touchable touchables[] = {
+      {"Frame", {0.22f, 0.03f, 0.22f}, {0, 0, 0}},       {"Battary", {0.1f, 0.06f, 0.18f}, {0, 0.045f, -0.01f}},
+      {"Gimbal2d", {0.06f, 0.08f, 0.06f}, {0, 0.0f, 0.11f}}, {"Gps", {0.07f, 0.12f, 0.07f}, {0, 0.08f, -0.08f}},
+      {"Telemetry", {0.05f, 0.14f, 0.05f}, {0.07f, 0.08f, -0.07f}},
+  };
+  for (const Touchable& t : touchables) {
+    engine::GameObject& touch = group(s, drone, std::string("Touch_") + t.panel, t.position);
+    touch.addComponent<engine::BoxCollider>().size = t.size;
+    auto& trigger = touch.addComponent<MenuSelectTrigger_touch>();
+    trigger.ifViewUpgrade = true;
+    trigger.nameObjtext = t.panel;
+    trigger.ifButtonMenu = false;
+  }
 }
 
 void GarageBuilder::buildTargets(engine::GameObject& root) {

@@ -327,7 +327,10 @@ void MainMenuScreens::Back() {
     return;
   }
   if (pOpenWindow == "Mapping") return OpenWindow("Settings");
-  if (pOpenWindow == "Main_Page") return;
+  if (pOpenWindow == "Main_Page") {
+    if (menu && menu->viewUpgrageMenu) menu->HideMenuUpgrade();  // back from a part on the bench
+    return;
+  }
   if (pOpenWindow == "Settings") call("HideOptionsMenu");
   else if (pOpenWindow == "Shop") call("ExitCoinsMenu");
   else if (pOpenWindow == "Help") call("hideGUIHelp");
