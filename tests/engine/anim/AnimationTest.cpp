@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipCycler.h"
 #include "engine/core/Euler.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 namespace {
@@ -214,6 +215,21 @@ TEST_F(AnimTest, AnEndListenerMayRemoveTheClipsThatEndedWithIt) {
   frames(5, 0.25f);
   EXPECT_EQ(heard, std::vector<std::string>{"a"});
   EXPECT_EQ(anim->clipCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimTest, AColourTrackTintsTheTargetsRenderer) {
+  auto& renderer = hand->addComponent<engine::MeshRenderer>();
+  anim->addClip(clip(R"({"name": "flush", "length": 1, "tracks": [
+      {"path": "Arm/Hand", "color": [[0, [1, 1, 1, 1]], [1, [1, 0, 0, 1]]]}]})"),
+                "flush");
+  anim->play("flush");
+  frames(2, 0.25f);
+  EXPECT_NEAR(renderer.color.g, 0.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(renderer.color.r, 1.0f);
 }
 
 }  // namespace

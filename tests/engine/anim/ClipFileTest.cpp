@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "tests/engine/anim/AnimFixture.h"
 
@@ -60,7 +61,11 @@ TEST_F(AnimTest, AnAnimationFindsTheClipsOfItsFileInTheContentFolder) {
   const auto dir = std::filesystem::temp_directory_path() / ("anim-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "anim");
   std::ofstream(dir / "anim/arm.json") << R"({"clips": [
-      {"name": "raise", "length": 1, "wrap": "loop", "tracks": [{"path": "Arm", "position": [[0, [0, 3, 0]]]}]}]})";
+      {"name": "raise", "length": 1, "wrap": "loop", "tracks": [{"path": "Arm", "position": [[0, [0, 3, 0]]]}]},
+      {"name": "lift", "length": 1, "wrap": "loop", "tracks": [{"path": "Arm", "position": [[0, [0, 5, 0]]]}]}]})";
+  std::ofstream(dir / "anim/arm-states.json") << R"({"parameters": [{"name": "Up", "type": "bool"}],
+      "states": [{"name": "Low", "clip": "raise"}, {"name": "High", "clip": "lift"}],
+      "transitions": [{"from": "Low", "to": "High", "when": [["Up"]]}]})";
   engine::AnimationLibrary files(dir, log);
   engine::Scene other(log, 1);
   other.provide<engine::AnimationLibrary>(&files);
@@ -69,12 +74,18 @@ TEST_F(AnimTest, AnAnimationFindsTheClipsOfItsFileInTheContentFolder) {
   auto& a = root.addComponent<engine::Animation>();
   a.clipFile = "anim/arm.json";
   a.clip = "raise";
+  root.addComponent<engine::Animator>().controller = "anim/arm-states.json";
   // A copy wakes with its settings in place, as the objects of a scene file do.
   engine::GameObject& copy = other.instantiate(root);
   other.step(0.1f);
   EXPECT_TRUE(copy.getComponent<engine::Animation>()->isPlaying("raise"));
   EXPECT_FLOAT_EQ(copy.findChild("Arm")->transform().localPosition().y, 3.0f);
   EXPECT_FLOAT_EQ(limb.transform().localPosition().y, 0.0f);
+  // The controller file's transition, taken when its parameter is set.
+  copy.getComponent<engine::Animator>()->setBool("Up", true);
+  other.step(0.1f);
+  EXPECT_EQ(copy.getComponent<engine::Animator>()->currentState(), "High");
+  EXPECT_FLOAT_EQ(copy.findChild("Arm")->transform().localPosition().y, 5.0f);
   EXPECT_NE(files.find("anim/arm.json#raise"), nullptr);
   EXPECT_EQ(files.find("anim/arm.json#lower"), nullptr);
   EXPECT_EQ(files.find("anim/arm.json#lower"), nullptr);
