@@ -318,12 +318,17 @@ void Animation::writeAlone(AnimationState& s) {
 
 void Animation::gatherLayer(std::size_t first, std::size_t end) {
   const auto layerStates = std::span(m_blend).subspan(first, end - first);
-  for (AnimationState* s : layerStates)
-    for (int c : s->m_channelOfTrack)
-      if (c >= 0) m_channels[std::size_t(c)].layerSum = 0.0f;
-  for (AnimationState* s : layerStates)
-    for (int c : s->m_channelOfTrack)
-      if (c >= 0) m_channels[std::size_t(c)].layerSum += s->weight;
+  // With one layer only, each clip's share is its weight: sharing in proportion, and the mean
+  // taken when writing, come to the same pose, so the bookkeeping of layers is skipped.
+  const bool onlyLayer = first == 0 && end == m_blend.size();
+  if (!onlyLayer) {
+    for (AnimationState* s : layerStates)
+      for (int c : s->m_channelOfTrack)
+        if (c >= 0) m_channels[std::size_t(c)].layerSum = 0.0f;
+    for (AnimationState* s : layerStates)
+      for (int c : s->m_channelOfTrack)
+        if (c >= 0) m_channels[std::size_t(c)].layerSum += s->weight;
+  }
   for (AnimationState* s : layerStates) {
     samplePose(*s);
     // Rotations are weighed as unit quaternions (in a loop of their own, which overlaps well).
@@ -333,16 +338,20 @@ void Animation::gatherLayer(std::size_t first, std::size_t end) {
       const int c = s->m_channelOfTrack[t];
       if (c < 0) continue;
       Channel& ch = m_channels[std::size_t(c)];
-      const float left = 1.0f - std::min(ch.weight, 1.0f);
-      if (left <= 0.0f) continue;
-      // A layer asking for more than is left shares what is left in proportion.
-      const float share = s->weight * std::min(1.0f, left / ch.layerSum);
+      float share = s->weight;
+      if (!onlyLayer) {
+        const float left = 1.0f - std::min(ch.weight, 1.0f);
+        if (left <= 0.0f) continue;
+        // A layer asking for more than is left shares what is left in proportion.
+        share *= std::min(1.0f, left / ch.layerSum);
+      }
       glm::vec4 value = m_pose[t];
       if (ch.property == TrackProperty::Rotation && glm::dot(ch.sum, value) < 0.0f) value = -value;
       ch.sum += value * share;
-      ch.weightPending += share;
+      (onlyLayer ? ch.weight : ch.weightPending) += share;
     }
   }
+  if (onlyLayer) return;
   for (AnimationState* s : layerStates)
     for (int c : s->m_channelOfTrack)
       if (c >= 0) {
