@@ -8,6 +8,7 @@
 #include "race/Mishens_manager.h"
 #include "race/Mission_01.h"
 #include "race/fade_new.h"
+#include "race/rupor_voice.h"
 #include "race/scene_manager.h"
 
 namespace race {
@@ -22,6 +23,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<GatePilot>("GatePilot");
   registry.add<Drone_bot_move>("Drone_bot_move");
   registry.add<Lampochki>("Lampochki");
+  registry.add<rupor_voice>("rupor_voice");
 }
 
 }  // namespace race

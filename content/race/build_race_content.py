@@ -237,7 +237,7 @@ def lamp(path, position):
     """An indicator lamp: a small glowing red box that blinks after a bump."""
     return {"name": "Lamp", "transform": {"position": position},
             "components": [{"class": "Lampochki", "settings": {"lampa_Corp": {"object": path + "/Lamp/Lamp_Body"}}}],
-            "children": [box("Lamp_Body", [0, 0, 0], [0.08, 0.06, 0.08], [1.0, 0.1, 0.05, 1], 1.0)]}
+            "children": [box("Lamp_Body", [0, 0, 0], [0.04, 0.03, 0.04], [1.0, 0.1, 0.05, 1], 1.0)]}
 
 
 BOT_COLOURS = {3: [0.85, 0.15, 0.15, 1], 4: [0.15, 0.4, 0.9, 1], 6: [0.95, 0.8, 0.1, 1]}
@@ -321,8 +321,11 @@ def location_prefab(number, location):
               "transform": {"position": location["camera"][0], "rotation": location["camera"][1]},
               "components": [{"class": "Camera", "settings": {"fieldOfView": 60, "farClipPlane": 1500}},
                              {"class": "AudioListener"}]}
+    rupor = {"name": "0Rupor", "transform": {"position": location["tracks"][0]["start"]}, "components": [
+        {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 0.3, "volume": 1.0}},
+        {"class": "rupor_voice"}]}
     return {"name": root, "children": [
-        camera, track_menu(root, location["title"]),
+        camera, track_menu(root, location["title"]), rupor,
         {"name": "Check_Mishen_all", "children": groups},
         {"name": "Check_Finish_all", "children": starts},
         {"name": "Decor", "children": decor},

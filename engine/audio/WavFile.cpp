@@ -1,0 +1,66 @@
+#include "engine/audio/WavFile.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+std::uint32_t le32(const unsigned char* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] << 8); }
+
+}  // namespace
+
+AudioClipPtr readWavFile(const std::filesystem::path& file, std::string name, Log& log) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto fail = [&](const char* why) {
+    log.error(file.string() + ": " + why);
+    return AudioClipPtr();
+  };
+  if (!in && bytes.empty()) return fail("cannot read the file");
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    return fail("not a wave file");
+  int channels = 0, rate = 0, bits = 0;
+  const unsigned char* data = nullptr;
+  std::size_t dataSize = 0;
+  // Chunks follow one another, each padded to an even length.
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::size_t size = le32(&bytes[at + 4]);
+    const std::size_t body = at + 8;
+    if (size > bytes.size() - body) {
+      dataSize = std::memcmp(&bytes[at], "data", 4) == 0 ? bytes.size() - body : 0;  // a cut-off last chunk
+      if (dataSize) data = &bytes[body];
+      break;
+    }
+    if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
+      if (le16(&bytes[body]) != 1) return fail("not PCM samples");
+      channels = le16(&bytes[body + 2]);
+      rate = static_cast<int>(le32(&bytes[body + 4]));
+      bits = le16(&bytes[body + 14]);
+    } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
+      data = &bytes[body];
+      dataSize = size;
+    }
+    at = body + size + (size & 1u);
+  }
+  if (bits != 16 || channels < 1 || rate <= 0) return fail("not 16-bit samples with a rate and channels");
+  if (!data) return fail("no samples");
+  const std::size_t frames = dataSize / (2u * std::size_t(channels));
+  std::vector<float> samples(frames);
+  for (std::size_t f = 0; f < frames; ++f) {
+    float sum = 0.0f;
+    for (int c = 0; c < channels; ++c)
+      sum += float(std::int16_t(le16(data + 2 * (f * std::size_t(channels) + std::size_t(c))))) / 32768.0f;
+    samples[f] = sum / float(channels);
+  }
+  return std::make_shared<const AudioClip>(std::move(name), rate, std::move(samples));
+}
+
+}  // namespace engine
