@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/GuiPanel.h"
 #include "engine/ui/ImGuiPanel.h"
 #include "engine/ui/UiFocus.h"
@@ -23,7 +24,7 @@ constexpr ImGuiWindowFlags kCanvasFlags = ImGuiWindowFlags_NoDecoration | ImGuiW
                                           ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
                                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
 
-enum class PointerEvent { Down, Held, Click };
+enum class PointerEvent { Hover, Down, Held, Click };
 
 // A pointer event kept by handle: an event's operation may load another scene, which destroys
 // the objects of the graphics still waiting for theirs.
@@ -44,8 +45,10 @@ UiGraphic* resolve(const PendingEvent& e) {
 
 // Items are offered the pointer topmost first: the first hovered item of an ImGui frame takes
 // the hover, so a panel's image shields the buttons behind it.
-std::vector<PendingEvent> collectPointerEvents(const std::vector<UiGraphic*>& graphics, glm::vec2 screenSize) {
+std::vector<PendingEvent> collectPointerEvents(const std::vector<UiGraphic*>& graphics, glm::vec2 screenSize,
+                                               glm::vec2 pointer) {
   std::vector<PendingEvent> events;
+  bool hoverTaken = false;
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     UiGraphic& g = **it;
     ScreenRect rect;
@@ -56,6 +59,12 @@ std::vector<PendingEvent> collectPointerEvents(const std::vector<UiGraphic*>& gr
     const bool activated = ImGui::IsItemActivated();
     const bool held = ImGui::IsItemActive();
     ImGui::PopID();
+    // Only the topmost graphic under the pointer is hovered: a panel's image shields what it covers.
+    if (!hoverTaken && pointer.x >= rect.x && pointer.x < rect.x + rect.width && pointer.y >= rect.y &&
+        pointer.y < rect.y + rect.height) {
+      hoverTaken = true;
+      events.push_back({&g.gameObject(), g.serial(), PointerEvent::Hover, rect});
+    }
     if (activated) events.push_back({&g.gameObject(), g.serial(), PointerEvent::Down, rect});
     if (held) events.push_back({&g.gameObject(), g.serial(), PointerEvent::Held, rect});
     if (clicked) events.push_back({&g.gameObject(), g.serial(), PointerEvent::Click, rect});
@@ -69,6 +78,7 @@ void deliver(const std::vector<PendingEvent>& events) {
     UiGraphic* g = resolve(e);
     if (!g || !g->isActiveAndEnabled()) continue;
     switch (e.event) {
+      case PointerEvent::Hover: g->pointerHover(); break;
       case PointerEvent::Down: g->pointerDown(); break;
       case PointerEvent::Held: g->pointerHeld({mouse.x, mouse.y}, e.rect); break;
       case PointerEvent::Click: g->pointerClick(); break;
@@ -104,7 +114,12 @@ void drawUi(Scene& scene, glm::vec2 screenSize) {
     std::stable_partition(graphics.begin(), graphics.end(), [](const UiGraphic* g) { return !g->drawsOnTop(); });
     return graphics;
   };
-  deliver(collectPointerEvents(inOrder(), screenSize));
+  // The pointer as the game's input saw it this frame (its origin bottom left), which also follows a
+  // mouse over a window that does not have the keyboard focus.
+  glm::vec2 pointer{-1.0f};
+  if (const InputState* input = scene.service<InputState>())
+    pointer = {input->mousePosition().x, screenSize.y - input->mousePosition().y};
+  deliver(collectPointerEvents(inOrder(), screenSize, pointer));
 
   // Listed again: the events may have shown, hidden or replaced widgets.
   UiPainter painter(*list, screenSize, scene.service<UiTextureLookup>(), scene.service<UiWorldView>());

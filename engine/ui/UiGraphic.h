@@ -27,6 +27,8 @@ public:
   virtual bool takesPointer() const { return false; }
   /// The pointer went down on this graphic.
   virtual void pointerDown() {}
+  /// The pointer is over this graphic in the frame being drawn (and no graphic above takes it).
+  virtual void pointerHover() {}
   /// The pointer is held after going down on this graphic, now at `point` (screen pixels);
   /// `rect` is this graphic's screen rectangle.
   virtual void pointerHeld(glm::vec2 point, const ScreenRect& rect) {

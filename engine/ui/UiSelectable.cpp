@@ -29,11 +29,15 @@ void UiSelectable::draw(UiPainter& painter) {
   if (!screenRect(painter.screenSize(), rect)) return;
   // With an image on the object the image shows the state; the tint is read from here.
   if (!gameObject().getComponent<UiImage>()) painter.fill(rect, color * stateColor(), 4.0f * painter.scale());
-  if (isSelected()) painter.frame(rect, selectedColor, 2.0f * painter.scale(), 4.0f * painter.scale());
+  if (isSelected() || m_hovered) painter.frame(rect, selectedColor, 2.0f * painter.scale(), 4.0f * painter.scale());
   m_held = false;
+  m_hovered = false;
 }
 
-void UiSelectable::onDisable() { m_held = false; }
+void UiSelectable::onDisable() {
+  m_held = false;
+  m_hovered = false;
+}
 
 std::string UiSelectable::describeSelf() const {
   return std::string(classInfo() ? classInfo()->name : "widget") + " on \"" + gameObject().name() + "\"";

@@ -52,6 +52,8 @@ public:
   bool takesPointer() const override { return true; }
   /// Pressing selects the widget.
   void pointerDown() override;
+  /// Hovered widgets wear the focus frame, so the mouse and the keyboard show the same thing.
+  void pointerHover() override { m_hovered = canSelect(); }
   /// Shows the pressed tint in this frame.
   void pointerHeld(glm::vec2 point, const ScreenRect& rect) override;
 
@@ -76,6 +78,7 @@ protected:
   std::string describeSelf() const;
 
   bool m_held = false;  // the pointer is held on it in the frame being drawn
+  bool m_hovered = false;  // the pointer is over it in the frame being drawn
 };
 
 }  // namespace engine
