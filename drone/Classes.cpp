@@ -5,6 +5,7 @@
 #include "drone/DroneHud.h"
 #include "drone/Drone_controleNew.h"
 #include "drone/FX_CamOver.h"
+#include "drone/GunTarget.h"
 #include "drone/Luch_fx_contact.h"
 #include "drone/Prop_fx_contact.h"
 #include "drone/Prop_fx_contact_physics.h"
@@ -27,6 +28,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<look_at>("look_at");
   registry.add<Drone_controleNew>("Drone_controleNew");
   registry.add<DroneHud>("DroneHud");
+  registry.add<GunTarget>("GunTarget");
   registry.add<Drone_controle>("Drone_controle");
   registry.add<test_controll>("test_controll");
   registry.add<test_controll_Math>("test_controll_Math");

@@ -1,6 +1,8 @@
 #include "menu/Classes.h"
 
+#include "menu/FPSCounter1.h"
 #include "menu/GarageBuilder.h"
+#include "menu/SelectButtonFocus.h"
 #include "menu/btn_GUI_onTouch.h"
 #include "menu/btn_cam_change.h"
 #include "menu/button_Fire.h"
@@ -26,6 +28,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<MenuSelectTrigger>("MenuSelectTrigger");
   registry.add<btn_cam_change>("btn_cam_change");
   registry.add<button_Fire>("button_Fire");
+  registry.add<FPSCounter1>("FPSCounter1");
+  registry.add<SelectButtonFocus>("SelectButtonFocus");
   registry.add<test_orbit>("test_orbit");
   registry.add<test_orbit_touch>("test_orbit_touch");
   registry.add<SmoothFollow_menu>("SmoothFollow_menu");

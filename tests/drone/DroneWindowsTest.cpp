@@ -2,6 +2,7 @@
 // HUD and windows in code) pausing and the not-enough-coins window at every start-up without coins.
 #include <gtest/gtest.h>
 
+#include "drone/GunTarget.h"
 #include "drone/Telemetry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiWindow.h"
@@ -66,6 +67,20 @@ TEST(DroneWindows, PauseStopsTimeWithoutOpponentsAndResumes) {
   EXPECT_EQ(s.scene->clock().timeScale(), 1.0f);
   EXPECT_TRUE(d.pActive);
   EXPECT_FALSE(d.ifViewAnithingUI);
+}
+
+TEST(GunTargetMarker, ClosesInOnItsTargetEveryPhysicsStep) {
+  drone_test::DroneScene s;
+  engine::GameObject& target = s.scene->createObject("Gate");
+  target.transform().setPosition({10.0f, 0.0f, 0.0f});
+  auto& marker = s.scene->createObject("Marker").addComponent<drone::GunTarget>();
+  s.steps(1);
+  EXPECT_EQ(marker.transform().position().x, 0.0f);  // no target yet
+  marker.ChengTarget(&target);
+  s.steps(1);
+  EXPECT_NEAR(marker.transform().position().x, 2.0f, 1e-4f);  // factor 0.02 s × 10
+  s.steps(1);
+  EXPECT_NEAR(marker.transform().position().x, 3.6f, 1e-4f);
 }
 
 }  // namespace
