@@ -52,7 +52,7 @@ struct Location1 {
     options.seed = 7;
     game = std::make_unique<engine::Game>(registry, options, log);
     drone_test::presetFlightKeys(game->store());
-    if (!game->loadScene(1)) std::abort();
+    if (!game->loadScene(6)) std::abort();  // the flight test ground: location 1 races, with no drone until a track is chosen
     engine::Scene& scene = game->scene();
     drone = scene.find("Drone");
     if (!drone) std::abort();
