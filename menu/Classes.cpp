@@ -1,6 +1,8 @@
 #include "menu/Classes.h"
 
+#include "menu/DetectUnknownControllerMappings.h"
 #include "menu/FPSCounter1.h"
+#include "menu/Script_Lang_selector.h"
 #include "menu/GarageBuilder.h"
 #include "menu/SelectButtonFocus.h"
 #include "menu/btn_GUI_onTouch.h"
@@ -30,6 +32,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<button_Fire>("button_Fire");
   registry.add<FPSCounter1>("FPSCounter1");
   registry.add<SelectButtonFocus>("SelectButtonFocus");
+  registry.add<Script_Lang_selector>("Script_Lang_selector");
+  registry.add<DetectUnknownControllerMappings>("DetectUnknownControllerMappings");
   registry.add<test_orbit>("test_orbit");
   registry.add<test_orbit_touch>("test_orbit_touch");
   registry.add<SmoothFollow_menu>("SmoothFollow_menu");

@@ -1,4 +1,4 @@
-// The menu's presentation scripts: the frame-rate text and the turning propellers.
+// The menu's presentation scripts: the frame-rate text, the turning propellers, localised labels.
 #include <gtest/gtest.h>
 
 #include "engine/core/Euler.h"
@@ -7,6 +7,8 @@
 #include "menu/Classes.h"
 #include "menu/FPSCounter1.h"
 #include "menu/GarageBuilder.h"
+#include "menu/Script_Lang_selector.h"
+#include "engine/ui/UiText3D.h"
 
 namespace menu {
 namespace {
@@ -46,6 +48,24 @@ TEST_F(PresentationScripts, ARotatingObjectTurnsItsSpeedEveryFrame) {
   turner.rotateSpeed = 2.0f;
   for (int i = 0; i < 10; ++i) scene.step(1.0f / 30);
   EXPECT_NEAR(engine::quatToEuler(turner.transform().localRotation()).y, 340.0f, 1e-3f);
+}
+
+TEST_F(PresentationScripts, ALocalisedLabelTakesTheTextOfItsLanguage) {
+  struct Case {
+    const char* language;
+    const char* text;
+  };
+  for (const Case& c : {Case{"en", "Start"}, Case{"fr", "Départ"}, Case{"ru", "Старт"}, Case{"de", "unchanged"}}) {
+    engine::GameObject& object = scene.createObject("Label");
+    object.addComponent<engine::UiText3D>().text = "unchanged";
+    auto& selector = object.addComponent<Script_Lang_selector>();
+    selector.Lang_selector = c.language;
+    selector.Lang_EN = "Start";
+    selector.Lang_FR = "Départ";
+    selector.Lang_RU = "Старт";
+    scene.step(1.0f / 60);
+    EXPECT_EQ(object.getComponent<engine::UiText3D>()->text, c.text) << c.language;
+  }
 }
 
 }  // namespace
