@@ -8,26 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "apps/propstorm/GameClasses.h"
 #include "bench/BulletWorld.h"
 #include "bench/Comparison.h"
-#include "drone/Classes.h"
-#include "menu/Classes.h"
 #include "drone/Drone_controleNew.h"
-#include "engine/audio/AudioClasses.h"
-#include "engine/core/Scene.h"
-#include "engine/input/InputClasses.h"
-#include "engine/nav/NavClasses.h"
-#include "engine/input/InputState.h"
-#include "engine/physics/PhysicsClasses.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/scene/SceneFiles.h"
-#include "engine/store/Store.h"
-#include "foundation/StoreKeys.h"
 #include "tests/drone/FlightPresets.h"
-#include "engine/render/RenderClasses.h"
-#include "world/Classes.h"
 
 namespace {
 
@@ -39,51 +28,27 @@ std::filesystem::path contentRoot() { return std::filesystem::path(__FILE__).par
 
 struct DroneFlight {
   engine::Log log;
-  engine::BehaviourRegistry registry;
-  std::filesystem::path saveDir;
-  std::unique_ptr<engine::Store> store;
-  engine::InputState input;
-  std::unique_ptr<engine::SceneFiles> files;
-  engine::Scene scene{log, 7};
+  engine::SceneFiles files{propstorm::gameClasses(), contentRoot(), log};
+  engine::SceneSetup setup{&propstorm::gameClasses(), log, {.seed = 7}};
+  engine::Scene& scene = setup.scene();
   int step = 0;
 
   DroneFlight() {
     log.setEcho(false);
-    engine::registerPhysicsClasses(registry);
-    engine::registerAudioClasses(registry);
-    engine::registerInputClasses(registry);
-    engine::registerNavClasses(registry);
-    drone::registerClasses(registry);
-    engine::registerRenderClasses(registry);
-    world::registerClasses(registry);
-    menu::registerClasses(registry);
-    std::string pattern = (std::filesystem::temp_directory_path() / "drone-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    saveDir = pattern;
-    store = engine::Store::open(saveDir / "save.sqlite3", log);
-    store->addCoins(100);  // the balance holder hands the drone this balance
-    drone_test::presetFlightKeys(*store);
-    scene.setCatalog(&registry);
-    scene.provide<engine::Store>(store.get());
-    scene.provide<engine::InputState>(&input);
-    files = std::make_unique<engine::SceneFiles>(registry, contentRoot(), log);
-    if (!files->load(scene, "scenes/test_ground.json")) std::abort();
+    setup.store().addCoins(100);  // the balance holder hands the drone this balance
+    drone_test::presetFlightKeys(setup.store());
+    if (!files.load(scene, "scenes/test_ground.json")) std::abort();
     scene.find("Drone")->getComponent<drone::Drone_controleNew>()->pMyScore = 100;
-  }
-  ~DroneFlight() {
-    store.reset();
-    std::filesystem::remove_all(saveDir);
   }
 
   // A slow circle a few metres up: throttle, roll and a little yaw, changed every few seconds.
   void fly() {
     const int phase = (step / 150) % 4;
+    engine::InputState& input = setup.input();
     input.setAxis("Vertical key", phase == 0 ? 0.3f : 0.05f);
     input.setAxis("Horizontal_key2", phase == 1 ? 0.4f : (phase == 3 ? -0.4f : 0.0f));
     input.setAxis("Horizontal_key", phase == 2 ? 0.3f : 0.0f);
-    input.update(kStep);
-    scene.step(kStep);
-    input.endFrame();
+    setup.step(kStep);
     ++step;
   }
 };

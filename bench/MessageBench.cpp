@@ -7,7 +7,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/Comparison.h"
-#include "engine/core/Scene.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "foundation/SceneMessages.h"
 
@@ -33,14 +33,14 @@ public:
 struct World {
   engine::Log log;
   engine::BehaviourRegistry registry;
-  engine::Scene scene{log};
+  engine::SceneSetup setup{&registry, log};
+  engine::Scene& scene = setup.scene();
   engine::GameObject* root = nullptr;
   std::vector<Pinged*> direct;
 
   explicit World(int objects) {
     log.setEcho(false);
     registry.add<Receiver>("Receiver");
-    scene.setCatalog(&registry);
     // A bushy tree: root, ten children, nine grandchildren each (100 objects for objects = 100).
     root = &scene.createObject("root");
     direct.push_back(&root->addComponent<Receiver>());

@@ -8,7 +8,7 @@
 
 #include "bench/BulletWorld.h"
 #include "bench/Comparison.h"
-#include "engine/core/Scene.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
@@ -37,7 +37,8 @@ protected:
 
 struct EngineScene {
   engine::Log log;
-  engine::Scene scene{log, 1};
+  engine::SceneSetup setup{nullptr, log, {.seed = 1}};
+  engine::Scene& scene = setup.scene();
   std::vector<engine::Rigidbody*> bodies;
 
   EngineScene() {

@@ -9,7 +9,7 @@
 #include "bench/Comparison.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/core/SequenceScheduler.h"
 
 namespace {
@@ -34,7 +34,8 @@ public:
 // Every frame each of kWaiters sequences wakes once and waits again.
 void resumeSequences(benchmark::State& state) {
   engine::Log log;
-  engine::Scene scene(log);
+  engine::SceneSetup setup(nullptr, log);
+  engine::Scene& scene = setup.scene();
   auto& ticker = scene.createObject("ticker").addComponent<Ticker>();
   for (int i = 0; i < kWaiters; ++i) ticker.startSequence(ticker.tick(kFrame * 0.5));
   scene.step(kFrame);  // first waits grow the queue to its size
@@ -104,7 +105,8 @@ void resumeCallbacks(benchmark::State& state) {
 // A frame of a scene with 200 behaviours, with or without 10 000 sleeping sequences.
 void sceneFrame(benchmark::State& state, int sleepers) {
   engine::Log log;
-  engine::Scene scene(log);
+  engine::SceneSetup setup(nullptr, log);
+  engine::Scene& scene = setup.scene();
   std::vector<Ticker*> tickers;
   for (int i = 0; i < 200; ++i) tickers.push_back(&scene.createObject("o").addComponent<Ticker>());
   for (int i = 0; i < sleepers; ++i) tickers[static_cast<std::size_t>(i % 200)]->startSequence(tickers[0]->sleep());

@@ -32,4 +32,13 @@ void registerGameClasses(engine::BehaviourRegistry& registry) {
   world::registerClasses(registry);
 }
 
+const engine::BehaviourRegistry& gameClasses() {
+  static const engine::BehaviourRegistry registry = [] {
+    engine::BehaviourRegistry made;
+    registerGameClasses(made);
+    return made;
+  }();
+  return registry;
+}
+
 }  // namespace propstorm

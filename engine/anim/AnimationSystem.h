@@ -20,6 +20,7 @@ public:
   /// The animation of `scene`, made and added to its systems on first use.
   static AnimationSystem& of(Scene& scene);
 
+  SystemOrder order() const override { return SystemOrder::Animation; }
   void frameStep() override;
 
   /// Animations and animators enter while enabled on an active object (they do this themselves).

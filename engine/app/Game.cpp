@@ -1,36 +1,27 @@
 #include "engine/app/Game.h"
 
-#include <unistd.h>
-
-#include "engine/audio/AudioScene.h"
-#include "engine/audio/StandardClips.h"
-
 namespace engine {
+namespace {
+
+// The content's input configuration, when it has one.
+std::filesystem::path inputConfigurationIn(const std::filesystem::path& contentRoot) {
+  const auto file = contentRoot / "input.json";
+  return std::filesystem::exists(file) ? file : std::filesystem::path();
+}
+
+}  // namespace
 
 Game::Game(const BehaviourRegistry& registry, GameOptions options, Log& log)
-    : m_registry(registry), m_options(std::move(options)), m_log(log), m_files(registry, m_options.contentRoot, log),
-      m_animations(m_options.contentRoot, log) {
-  m_store = Store::open(m_options.saveDirectory / Store::kFileName, log);
-  if (!m_store) {
-    // Better a game that forgets than no game: play on with a store in a temporary file.
-    const auto fallback = std::filesystem::temp_directory_path() /
-                          ("propstorm-unsaved-" + std::to_string(::getpid())) / Store::kFileName;
-    m_log.error("progress will not be saved this session; using " + fallback.string());
-    m_store = Store::open(fallback, log);
-  }
-  m_scene = std::make_unique<Scene>(log, m_options.seed);
-  m_scene->setCatalog(&m_registry);
-  m_scene->provide<Game>(this);
-  m_scene->provide<Store>(m_store.get());
-  m_scene->provide<InputState>(&m_input);
-  m_audio = openAudioDevice(m_options.headless ? AudioBackend::Null : AudioBackend::OpenAL, log);
-  m_clips = makeStandardClips();
-  m_scene->provide<AudioDevice>(m_audio.get());
-  m_scene->provide<AudioClipLibrary>(&m_clips);
-  m_scene->provide<AnimationLibrary>(&m_animations);
-  AudioScene::of(*m_scene);
-  if (const auto file = m_options.contentRoot / "input.json"; std::filesystem::exists(file))
-    m_input.loadConfiguration(file, log);
+    : m_options(std::move(options)),
+      m_log(log),
+      m_files(registry, m_options.contentRoot, log),
+      m_setup(&registry, log,
+              {.seed = m_options.seed,
+               .saveFile = m_options.saveDirectory / Store::kFileName,
+               .audio = m_options.headless ? AudioBackend::Null : AudioBackend::OpenAL,
+               .contentRoot = m_options.contentRoot,
+               .inputConfiguration = inputConfigurationIn(m_options.contentRoot)}) {
+  scene().provide<Game>(this);
   readSceneList();
 }
 
@@ -66,16 +57,14 @@ bool Game::loadScene(int index) {
   if (document.is_discarded()) return false;
   const std::unique_ptr<Scene> staged = m_files.stage(document, m_sceneFiles[index]);
   if (!staged) return false;
-  m_scene->clearForLoad();
-  m_scene->copyIn({staged->roots().begin(), staged->roots().end()});
+  scene().clearForLoad();
+  scene().copyIn({staged->roots().begin(), staged->roots().end()});
   m_sceneIndex = index;
   return true;
 }
 
 void Game::step(float realSeconds) {
-  m_input.update(realSeconds);  // real frame time: menus read eased keys while paused
-  m_scene->step(realSeconds);
-  m_input.endFrame();
+  m_setup.step(realSeconds);
   if (m_requestedScene) {
     const int index = *m_requestedScene;
     m_requestedScene.reset();

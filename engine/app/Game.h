@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationLibrary.h"
-#include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioDevice.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/SceneFiles.h"
-#include "engine/store/Store.h"
 
 namespace engine {
 
@@ -31,9 +28,10 @@ struct GameOptions {
   bool headless = true;
 };
 
-/// The running game without its window: the store, the input state, the live scene and the
-/// loading of scenes by index from content/scenes/scenes.json. Behaviours reach it as a service
-/// of their scene (scene().service<Game>()).
+/// The running game without its window: its scene setup (the live scene with the store in the
+/// save folder, the input state, the sound device and the content's animations) and the loading of scenes by index from
+/// content/scenes/scenes.json. Behaviours reach it as a service of their scene
+/// (scene().service<Game>()).
 class Game {
 public:
   Game(const BehaviourRegistry& registry, GameOptions options, Log& log);
@@ -42,10 +40,10 @@ public:
   Game& operator=(const Game&) = delete;
 
   Log& log() const { return m_log; }
-  Scene& scene() { return *m_scene; }
+  Scene& scene() { return m_setup.scene(); }
   SceneFiles& files() { return m_files; }
-  Store& store() { return *m_store; }
-  InputState& input() { return m_input; }
+  Store& store() { return m_setup.store(); }
+  InputState& input() { return m_setup.input(); }
   const GameOptions& options() const { return m_options; }
 
   /// Scene files by index (0 the main menu, then the locations).
@@ -64,7 +62,7 @@ public:
   /// Runs one frame of `realSeconds` of real time (the windowed loop's measured frame time).
   void step(float realSeconds);
   /// Real seconds run so far (frames times frame time).
-  double elapsed() const { return m_scene->clock().realtime(); }
+  double elapsed() const { return m_setup.scene().clock().realtime(); }
 
   /// Asks the main loop to stop after this frame.
   void quit() { m_quitRequested = true; }
@@ -73,16 +71,10 @@ public:
 private:
   void readSceneList();
 
-  const BehaviourRegistry& m_registry;
   GameOptions m_options;
   Log& m_log;
   SceneFiles m_files;
-  std::unique_ptr<Store> m_store;
-  InputState m_input;
-  std::unique_ptr<AudioDevice> m_audio;  // before the scene: its sources release into the device
-  AudioClipLibrary m_clips;
-  AnimationLibrary m_animations;
-  std::unique_ptr<Scene> m_scene;
+  SceneSetup m_setup;
   std::vector<std::string> m_sceneFiles;
   int m_sceneIndex = -1;
   std::optional<int> m_requestedScene;

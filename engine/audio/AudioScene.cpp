@@ -55,17 +55,15 @@ void AudioScene::bind(Scene& scene) {
     m_ownDevice = std::make_unique<NullAudioDevice>();
     m_device = m_ownDevice.get();
   }
-  m_clips = scene.service<AudioClipLibrary>();
   scene.addSystem(this);
 }
 
 AudioClipLibrary& AudioScene::clips() {
   // The standard clips are synthesised only when a scene without a library first names a clip.
-  if (!m_clips) {
-    m_ownClips = std::make_unique<AudioClipLibrary>(makeStandardClips());
-    m_clips = m_ownClips.get();
-  }
-  return *m_clips;
+  // Asked for each time, so a library provided after the audio was bound is the one used.
+  if (AudioClipLibrary* provided = m_scene->service<AudioClipLibrary>()) return *provided;
+  if (!m_ownClips) m_ownClips = std::make_unique<AudioClipLibrary>(makeStandardClips());
+  return *m_ownClips;
 }
 
 AudioClipPtr AudioScene::findClip(std::string_view name) {

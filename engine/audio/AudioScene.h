@@ -21,8 +21,9 @@ class Scene;
 /// filter and position relative to the listener, handed to the device.
 ///
 /// The device and the clips are services of the scene (Scene::provide<AudioDevice>,
-/// Scene::provide<AudioClipLibrary>), looked up on first use; without them the scene plays on a
-/// null device of its own and uses the standard clips, so sources work (silently) anyway.
+/// Scene::provide<AudioClipLibrary>): the device is looked up on first use, the clips each time a
+/// clip is named. Without them the scene plays on a null device of its own and uses the standard
+/// clips, so sources work (silently) anyway.
 class AudioScene : public SceneSystem {
 public:
   AudioScene();
@@ -30,9 +31,8 @@ public:
   AudioScene(const AudioScene&) = delete;
   AudioScene& operator=(const AudioScene&) = delete;
 
-  /// The audio of `scene`, made and added to its systems on first use. The Game calls it once
-  /// the services are provided, so that the system is not first added from inside the scene's
-  /// loop over its systems (a sound played from a contact event, say).
+  /// The audio of `scene`, made and added to its systems on first use. SceneSetup calls it once
+  /// the services are provided, so that it binds the provided device and clips.
   static AudioScene& of(Scene& scene);
 
   AudioDevice& device() { return *m_device; }
@@ -51,6 +51,7 @@ public:
   /// Advances every voice by the frame's game time times its pitch, ends the ones whose clip is
   /// over, and hands the device each voice's new gain, pitch, filter and position.
   void frameStep() override;
+  SystemOrder order() const override { return SystemOrder::Audio; }
 
   /// Playback on behalf of a source. play() replaces the source's clip voice (from the start);
   /// a one-shot plays beside it, once, at its volume times `volumeScale`.
@@ -104,7 +105,6 @@ private:
   std::unique_ptr<AudioDevice> m_ownDevice;
   std::unique_ptr<AudioClipLibrary> m_ownClips;
   AudioDevice* m_device = nullptr;
-  AudioClipLibrary* m_clips = nullptr;
   std::vector<Voice> m_voices;
   std::vector<AudioListener*> m_listeners;
   std::set<std::string, std::less<>> m_reportedMissing;

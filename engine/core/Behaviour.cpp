@@ -7,9 +7,9 @@
 
 namespace engine {
 
-Transform& Behaviour::transform() const { return m_owner->transform(); }
+Transform& Behaviour::transform() const { return gameObject().transform(); }
 
-Scene& Behaviour::scene() const { return m_owner->scene(); }
+Scene& Behaviour::scene() const { return gameObject().scene(); }
 
 bool Behaviour::isActiveAndEnabled() const { return m_enabled && m_owner && m_owner->activeInHierarchy(); }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Sequence.h"
 
 namespace engine {
@@ -30,7 +31,11 @@ class Behaviour {
 public:
   virtual ~Behaviour() = default;
 
-  GameObject& gameObject() const { return *m_owner; }
+  /// The object it is attached to; using a behaviour before it is attached is a programmer error.
+  GameObject& gameObject() const {
+    PROPSTORM_ASSERT(m_owner, "a behaviour was used before it was attached to an object");
+    return *m_owner;
+  }
   Transform& transform() const;
   Scene& scene() const;
 

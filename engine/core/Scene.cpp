@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/EarliestOnTop.h"
 
 namespace engine {
@@ -54,7 +55,13 @@ Scene::Batch::~Batch() {
     if (!b->m_destroyed && b->m_owner->activeInHierarchy()) m_scene.wake(*b);
 }
 
-void Scene::removeSystem(SceneSystem* system) { std::erase(m_systems, system); }
+void Scene::addSystem(SceneSystem* system) {
+  m_systems[static_cast<std::size_t>(system->order())].push_back(system);
+}
+
+void Scene::removeSystem(SceneSystem* system) {
+  for (auto& place : m_systems) std::erase(place, system);
+}
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
   const std::uint32_t index = m_objects.acquire();
@@ -215,15 +222,21 @@ void Scene::callRunning(void (Behaviour::*call)()) {
 void Scene::runPhysicsStep() {
   m_clock.beginPhysicsStep();
   callRunning(&Behaviour::onPhysicsStep);
-  // By index: a system may add another while it steps (its first step is then this one).
-  for (std::size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->physicsStep();
+  stepSystems(&SceneSystem::physicsStep);
   m_sequences.resumeAfterPhysicsStep();
   m_clock.endPhysicsStep();
 }
 
 void Scene::runFrameStep() {
   callRunning(&Behaviour::onFrame);
-  for (std::size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->frameStep();
+  stepSystems(&SceneSystem::frameStep);
+}
+
+void Scene::stepSystems(void (SceneSystem::*call)()) {
+  // By index: a system may add another while it steps; one added to this place or a later one
+  // steps in this very pass.
+  for (const auto& place : m_systems)
+    for (std::size_t i = 0; i < place.size(); ++i) (place[i]->*call)();
 }
 
 void Scene::step(float realSeconds) {
@@ -245,6 +258,7 @@ bool Scene::refusedDuringFrame(const char* what) {
 }
 
 void Scene::destroy(GameObject& object, float delaySeconds) {
+  PROPSTORM_ASSERT(&object.scene() == this, "Scene::destroy was given an object of another scene");
   if (&object.scene() != this) return;
   if (std::isfinite(delaySeconds) && delaySeconds > 0.0f) {
     m_delayedDestroy.push_back({m_clock.time() + delaySeconds, m_delayedSerial++, object.handle()});
@@ -257,7 +271,9 @@ void Scene::destroy(GameObject& object, float delaySeconds) {
 }
 
 void Scene::destroy(Behaviour& behaviour) {
-  if (behaviour.m_destroyed || !behaviour.m_owner) return;
+  PROPSTORM_ASSERT(!behaviour.m_owner || &behaviour.m_owner->scene() == this,
+                   "Scene::destroy was given a behaviour of another scene");
+  if (behaviour.m_destroyed || !behaviour.m_owner || &behaviour.m_owner->scene() != this) return;
   behaviour.m_destroyed = true;
   m_pendingComponentDestroy.emplace_back(behaviour.m_owner->handle(), behaviour.m_serial);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,11 +24,19 @@
 
 namespace engine {
 
-/// The live world: its objects, clock, random source, timed sequences and services. One frame
-/// (step) runs, in this order: the physics steps that are due (behaviours, then systems, then
-/// sequences waiting for a physics step), the frame step (behaviours, then systems), the timed
-/// sequences whose waits have ended, and last the destruction of what was destroyed.
-/// Behaviours are called in the order they were added.
+/// The live world: its objects, clock, random source, timed sequences and services.
+///
+/// The written order of one frame. Input is read first, by whoever steps the scene
+/// (SceneSetup::step updates the input state before Scene::step and ends its frame after). Then
+/// Scene::step runs:
+///   1. each physics step that is due: behaviours' onPhysicsStep, then the systems in their
+///      SystemOrder (physics with its contact events, navigation, animation, audio), then the
+///      sequences waiting for a physics step;
+///   2. the frame step: behaviours' onFrame, then the systems in their SystemOrder;
+///   3. the timed sequences whose waits have ended;
+///   4. the destruction of what was destroyed.
+/// Rendering comes after the step (the window loop draws what the step left). Behaviours are
+/// called in the order they were added.
 class Scene {
 public:
   /// A live scene runs lifecycles; a template scene only holds objects to be copied from
@@ -67,8 +76,10 @@ public:
   std::uint64_t structureVersion() const { return m_structureVersion; }
   void touchStructure() { ++m_structureVersion; }
 
-  /// Systems stepped with the scene, in the order added; the scene does not own them.
-  void addSystem(SceneSystem* system) { m_systems.push_back(system); }
+  /// Systems stepped with the scene in their SystemOrder (in the order added within one place);
+  /// the scene does not own them. A system added while the systems step runs in this step when
+  /// its place comes later than the running one, else from the next.
+  void addSystem(SceneSystem* system);
   void removeSystem(SceneSystem* system);
 
   /// Makes an active object at the origin, under `parent` or at the root.
@@ -157,6 +168,7 @@ private:
   void queueStart(Behaviour& behaviour);
   void runPendingStarts();
   void callRunning(void (Behaviour::*call)());
+  void stepSystems(void (SceneSystem::*call)());
   void runPhysicsStep();
   void runFrameStep();
   void collectDelayedDestroys();
@@ -173,7 +185,7 @@ private:
   SequenceScheduler m_sequences;
   const ClassCatalog* m_catalog = nullptr;
   std::vector<std::pair<std::type_index, void*>> m_services;
-  std::vector<SceneSystem*> m_systems;
+  std::array<std::vector<SceneSystem*>, kSystemOrderCount> m_systems;  // by SystemOrder
 
   SlotList<Slot> m_objects;
   std::size_t m_objectCount = 0;

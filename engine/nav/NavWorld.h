@@ -61,6 +61,7 @@ public:
   /// The crowd's own state, for a benchmark that drives the same crowd directly.
   dtCrowd* crowd() const { return m_crowd; }
 
+  SystemOrder order() const override { return SystemOrder::Navigation; }
   /// Moves the crowd by the frame's game time and writes the agents' poses back. Agents in a
   /// scene without a mesh stand (one warning line says so).
   void frameStep() override;

@@ -45,6 +45,7 @@ public:
   /// One Bullet step of `seconds`, its write-back and its events; Scene::step calls this through
   /// physicsStep at the fixed step.
   void step(float seconds);
+  SystemOrder order() const override { return SystemOrder::Physics; }
   void physicsStep() override;
 
   /// Pushes pending registrations and shape changes into Bullet (queries call this first).

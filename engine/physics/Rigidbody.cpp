@@ -1,9 +1,11 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsInternals.h"
@@ -18,6 +20,8 @@ float stepBlend(const Rigidbody& body, const BodyState& state) {
   const WorldState& w = state.world->state();
   return std::clamp(float((clock.time() - w.lastStepTime) / double(w.lastStepLength)), 0.0f, 1.0f);
 }
+
+bool isFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
@@ -76,6 +80,7 @@ void Rigidbody::setAngularVelocity(glm::vec3 radiansPerSecond) {
 }
 
 void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
+  PROPSTORM_ASSERT(isFinite(force), "Rigidbody::addForce was given a force that is not finite");
   if (!m_state || isKinematic || force == glm::vec3(0.0f)) return;
   BodyState& s = *m_state;
   btRigidBody& b = *s.body;
@@ -91,6 +96,7 @@ void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
 void Rigidbody::addRelativeForce(glm::vec3 force, ForceMode mode) { addForce(rotation() * force, mode); }
 
 void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
+  PROPSTORM_ASSERT(isFinite(torque), "Rigidbody::addTorque was given a torque that is not finite");
   if (!m_state || isKinematic || torque == glm::vec3(0.0f)) return;
   BodyState& s = *m_state;
   btRigidBody& b = *s.body;

@@ -294,6 +294,19 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Log& log) {
   return nullptr;
 }
 
+std::unique_ptr<Store> Store::inMemory(Log& log) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
+  Database db(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    log.error("could not make a store in memory: " + failure(raw, rc).message);
+    return nullptr;
+  }
+  std::unique_ptr<Store> store(new Store(":memory:", log, std::move(db)));
+  return store->prepareStatements() ? std::move(store) : nullptr;
+}
+
 Store::Store(fs::path file, Log& log, Database db) : m_file(std::move(file)), m_log(log), m_db(std::move(db)) {}
 
 Store::~Store() = default;

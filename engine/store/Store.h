@@ -44,6 +44,10 @@ public:
   /// file stays locked by another process, the damaged file cannot be moved, or a fresh file cannot be
   /// created.
   static std::unique_ptr<Store> open(const std::filesystem::path& file, Log& log);
+  /// A store that lives in memory only (SQLite's ":memory:") and is gone when closed: for tests,
+  /// benchmarks and a session whose save file cannot be had. Returns nullptr, with one error
+  /// line, only when SQLite cannot make it.
+  static std::unique_ptr<Store> inMemory(Log& log);
 
   /// Closes the file; every write is already committed.
   ~Store();

@@ -61,7 +61,7 @@ public:
 const engine::BehaviourRegistry& classesWithHolder() {
   static const engine::BehaviourRegistry r = [] {
     engine::BehaviourRegistry made;
-    drone_test::registerDroneSceneClasses(made);
+    propstorm::registerGameClasses(made);
     made.add<BalanceHolder>("BalanceHolder");
     return made;
   }();

@@ -1,52 +1,22 @@
 #include "tests/drone/DroneFixture.h"
 
-#include "drone/Classes.h"
-#include "engine/audio/AudioClasses.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputClasses.h"
-#include "engine/nav/NavClasses.h"
-#include "engine/physics/PhysicsClasses.h"
-#include "engine/render/RenderClasses.h"
 #include "foundation/StoreKeys.h"
-#include "menu/Classes.h"
-#include "world/Classes.h"
 
 namespace drone_test {
 
-void registerDroneSceneClasses(engine::BehaviourRegistry& registry) {
-  engine::registerPhysicsClasses(registry);
-  engine::registerAudioClasses(registry);
-  engine::registerInputClasses(registry);
-  engine::registerNavClasses(registry);  // the locations build their navigation mesh
-  engine::registerRenderClasses(registry);
-  drone::registerClasses(registry);
-  world::registerClasses(registry);
-  menu::registerClasses(registry);  // the locations hold the coin-balance holder "IAPManager"
-}
-
-const engine::BehaviourRegistry& registry() {
-  static const engine::BehaviourRegistry r = [] {
-    engine::BehaviourRegistry made;
-    registerDroneSceneClasses(made);
-    return made;
-  }();
-  return r;
-}
-
-DroneScene::DroneScene(std::uint64_t seed, const engine::BehaviourRegistry& classes)
-    : files(classes, PROPSTORM_CONTENT_DIR, log), scene(std::make_unique<engine::Scene>(log, seed)) {
+DroneScene::DroneScene(engine::SceneSetupOptions options, const engine::BehaviourRegistry& classes)
+    : files(classes, PROPSTORM_CONTENT_DIR, log),
+      setup(&classes, log, options),
+      store(&setup.store()),
+      input(setup.input()),
+      scene(&setup.scene()) {
   log.setEcho(false);
-  store = engine::Store::open(dir / "save.sqlite3", log);
   // A player with coins: the balance holder of the locations hands the drone its balance, and a
   // drone without coins stops the game at its not-enough-coins window.
   store->addCoins(100);
-  scene->setCatalog(&classes);
-  scene->provide<engine::Store>(store.get());
-  scene->provide<engine::InputState>(&input);
   scene->clock().setFixedStep(kStep);
 }
-
-DroneScene::~DroneScene() { scene.reset(); }
 
 void DroneScene::loadFile(const std::string& file) { ASSERT_TRUE(files.load(*scene, file)) << testing::PrintToString(log.errors()); }
 
@@ -55,11 +25,7 @@ void DroneScene::load(const nlohmann::json& document) {
 }
 
 void DroneScene::steps(int count) {
-  for (int i = 0; i < count; ++i) {
-    input.update(kStep);
-    scene->step(kStep);
-    input.endFrame();
-  }
+  for (int i = 0; i < count; ++i) setup.step(kStep);
 }
 
 void DroneScene::run(double seconds) {
@@ -77,8 +43,8 @@ engine::Rigidbody& DroneScene::body() { return *scene->find("Drone")->getCompone
 
 void DroneScene::coast(glm::vec3 position, glm::vec3 velocity) {
   drone().ChangeActive(false);
-  body().setUseGravity(false);
-  body().setDrag(0.0f);
+  body().useGravity = false;
+  body().drag = 0.0f;
   body().setAngularVelocity(glm::vec3(0.0f));
   scene->find("Drone")->transform().setPosition(position);
   scene->find("Drone")->transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -7,33 +7,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/propstorm/GameClasses.h"
 #include "drone/Drone_controleNew.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/input/InputState.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/SceneFiles.h"
-#include "engine/store/Store.h"
 #include "tests/drone/FlightPresets.h"
-#include "tests/engine/store/TempDir.h"
 
 namespace drone_test {
 
-/// Every class a drone scene uses: physics, audio, input and the drone's own.
-const engine::BehaviourRegistry& registry();
-/// Adds those classes to `registry` (for tests whose scenes hold more).
-void registerDroneSceneClasses(engine::BehaviourRegistry& registry);
-
-/// One live drone scene: a store in a temporary folder, an input state, scene files from the
-/// game's content folder (tests/drone/fixtures reached as "../tests/drone/fixtures/..."), one
-/// physics step per frame of 0.02 s. Other subsystems' tests hand in a registry with their classes too.
+/// One live drone scene from the scene setup (a store in memory, an input state, the null sound
+/// device unless `options` names one), scene files from the game's content folder
+/// (tests/drone/fixtures reached as "../tests/drone/fixtures/..."), one physics step per frame
+/// of 0.02 s. The classes are the game's unless a test hands in a registry with more.
 class DroneScene {
 public:
   static constexpr float kStep = 0.02f;
 
-  explicit DroneScene(std::uint64_t seed = 1, const engine::BehaviourRegistry& classes = registry());
-  ~DroneScene();
+  explicit DroneScene(std::uint64_t seed = 1, const engine::BehaviourRegistry& classes = propstorm::gameClasses())
+      : DroneScene(engine::SceneSetupOptions{.seed = seed}, classes) {}
+  explicit DroneScene(engine::SceneSetupOptions options,
+                      const engine::BehaviourRegistry& classes = propstorm::gameClasses());
 
   /// Loads a scene file relative to the content folder; fails the test on a fault.
   void loadFile(const std::string& file);
@@ -51,11 +47,12 @@ public:
   void coast(glm::vec3 position, glm::vec3 velocity);
 
   engine::Log log;
-  testing_support::TempDir dir;
-  std::unique_ptr<engine::Store> store;
-  engine::InputState input;
   engine::SceneFiles files;
-  std::unique_ptr<engine::Scene> scene;
+  engine::SceneSetup setup;
+  // The setup's services under short names.
+  engine::Store* store;
+  engine::InputState& input;
+  engine::Scene* scene;
 };
 
 /// A drone without propellers or arms (fixtures/bare_drone.json) on flat ground with its start

@@ -46,9 +46,7 @@ int record(const std::filesystem::path& dir) {
     engine::AudioClipLibrary clips;
     for (int c = 0; c < 3; ++c)
       clips.add(std::make_shared<engine::AudioClip>(kClips[c], kRate, engine::loopedTone(kBaseHz[c], {0.4f}, 1.0f, kRate)));
-    DroneScene s;
-    s.scene->provide<engine::AudioDevice>(device.get());
-    s.scene->provide<engine::AudioClipLibrary>(&clips);
+    DroneScene s({.seed = 1, .device = device.get(), .clips = &clips});
     nlohmann::json channels = nlohmann::json::array();
     for (const char* clip : kClips)
       channels.push_back({{"name", clip},

@@ -13,6 +13,7 @@
 #include "drone/Start_View_Mesh.h"
 #include "drone/camera_H2D.h"
 #include "drone/engine_pitch.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Euler.h"
 #include "engine/core/Log.h"
@@ -44,12 +45,9 @@ const engine::BehaviourRegistry& registry() {
 
 class Helpers : public ::testing::Test {
 protected:
-  Helpers() {
-    log.setEcho(false);
-    scene.setCatalog(&registry());
-  }
+  Helpers() { log.setEcho(false); }
   void frames(int count) {
-    for (int i = 0; i < count; ++i) scene.step(kFrame);
+    for (int i = 0; i < count; ++i) setup.step(kFrame);
   }
   engine::GameObject& mainCamera() {
     engine::GameObject& camera = scene.createObject("Camera");
@@ -59,7 +57,8 @@ protected:
   }
 
   engine::Log log;
-  engine::Scene scene{log, 11};
+  engine::SceneSetup setup{&registry(), log, {.seed = 11}};
+  engine::Scene& scene = setup.scene();
 };
 
 float angleBetween(const glm::quat& a, const glm::quat& b) {

@@ -2,20 +2,16 @@
 
 #include <stdexcept>
 
+#include "apps/propstorm/GameClasses.h"
 #include "engine/ui/UiButton.h"
 #include "foundation/StoreKeys.h"
-
-#include "engine/ui/UiClasses.h"
-#include "race/Classes.h"
 
 namespace race_test {
 
 const engine::BehaviourRegistry& registry() {
   static const engine::BehaviourRegistry r = [] {
     engine::BehaviourRegistry made;
-    drone_test::registerDroneSceneClasses(made);
-    engine::registerUiClasses(made);
-    race::registerClasses(made);
+    propstorm::registerGameClasses(made);
     made.add<CoinRecorder>("CoinRecorder");
     return made;
   }();

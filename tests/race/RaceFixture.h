@@ -12,7 +12,7 @@
 
 namespace race_test {
 
-/// Every class a race scene uses: the engine's, the drone's and the races'.
+/// Every class of the game, and the test's CoinRecorder.
 const engine::BehaviourRegistry& registry();
 
 /// Records the coin awards sent to the drone, which its coin display consumes as it shows them.

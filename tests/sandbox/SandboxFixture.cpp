@@ -1,14 +1,12 @@
 #include "tests/sandbox/SandboxFixture.h"
 
+#include "apps/propstorm/GameClasses.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/FixedJoint.h"
-#include "engine/physics/PhysicsClasses.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/UiClasses.h"
 #include "sandbox/Altimeter.h"
 #include "sandbox/AttitudeControl.h"
 #include "sandbox/Calibrate.h"
-#include "sandbox/Classes.h"
 #include "sandbox/DumbAttitudeControl.h"
 #include "sandbox/Engine.h"
 #include "sandbox/FlightControlScript.h"
@@ -16,22 +14,13 @@
 
 namespace sandbox {
 
-SandboxTest::SandboxTest() {
+SandboxTest::SandboxTest()
+    : m_setup(&propstorm::gameClasses(), m_log, {.seed = 1}), m_input(m_setup.input()), m_scene(&m_setup.scene()) {
   m_log.setEcho(false);
-  engine::registerPhysicsClasses(m_registry);
-  engine::registerUiClasses(m_registry);
-  registerClasses(m_registry);
-  m_scene = std::make_unique<engine::Scene>(m_log, 1);
-  m_scene->setCatalog(&m_registry);
-  m_scene->provide<engine::InputState>(&m_input);
 }
 
 void SandboxTest::stepFrames(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    m_input.update(0.02f);
-    m_scene->step(0.02f);
-    m_input.endFrame();
-  }
+  for (int i = 0; i < frames; ++i) m_setup.step(0.02f);
 }
 
 engine::GameObject& SandboxTest::makeGround() {

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/input/InputState.h"
-#include "engine/scene/BehaviourRegistry.h"
 #include "sandbox/Motors.h"
 
 namespace sandbox {
@@ -16,7 +14,7 @@ namespace sandbox {
 class AttitudeControl;
 class FlightControlScript;
 
-/// A live scene with the physics and sandbox classes registered and an input state provided.
+/// A live scene of the scene setup with every class of the game registered.
 class SandboxTest : public ::testing::Test {
 protected:
   SandboxTest();
@@ -40,9 +38,10 @@ protected:
   Craft makeCraft(float height, float maxPower);
 
   engine::Log m_log;
-  engine::BehaviourRegistry m_registry;
-  engine::InputState m_input;
-  std::unique_ptr<engine::Scene> m_scene;
+  engine::SceneSetup m_setup;
+  // The setup's services under short names.
+  engine::InputState& m_input;
+  engine::Scene* m_scene;
 };
 
 }  // namespace sandbox

@@ -28,7 +28,8 @@ std::vector<glm::vec3> sceneryPoses(engine::Scene& scene) {
 
 TEST_F(WorldTest, SameSeedSameSceneryOtherSeedOtherScenery) {
   load(scene);
-  engine::Scene again{log, 99};  // another run seed: the scenery must not depend on it
+  engine::SceneSetup otherRun(&registry, log, {.seed = 99});  // the scenery must not depend on the run seed
+  engine::Scene& again = otherRun.scene();
   load(again);
   EXPECT_EQ(landscape(scene).field().heights, landscape(again).field().heights);
   EXPECT_TRUE(samePlacements(woods(scene).placements(), woods(again).placements()));

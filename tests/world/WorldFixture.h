@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/SceneSetup.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/render/RenderClasses.h"
@@ -32,9 +33,8 @@ protected:
     });
   }
 
-  // Loads `objects` into `into` (the fixture's own scene unless told); fails the test on a fault.
+  // Loads `objects` into `into`; fails the test on a fault.
   void load(engine::Scene& into, const nlohmann::json& objects = sceneryObjects()) {
-    into.setCatalog(&registry);
     ASSERT_TRUE(files.load(into, nlohmann::json{{"objects", objects}}, "world fixture")) << "see the log";
   }
 
@@ -44,5 +44,6 @@ protected:
   engine::Log log;
   engine::BehaviourRegistry registry;
   engine::SceneFiles files{registry, PROPSTORM_CONTENT_DIR, log};
-  engine::Scene scene{log, 7};
+  engine::SceneSetup setup{&registry, log, {.seed = 7}};
+  engine::Scene& scene = setup.scene();
 };

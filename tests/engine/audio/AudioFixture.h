@@ -6,6 +6,7 @@
 #include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/core/Scene.h"
 
 // A live scene on a null device with a small clip library: "tone" (1 s), "blip" (0.25 s).
@@ -17,8 +18,6 @@ protected:
     log.setEcho(false);
     clips.add(std::make_shared<engine::AudioClip>("tone", 1000, std::vector<float>(1000, 0.5f)));
     clips.add(std::make_shared<engine::AudioClip>("blip", 1000, std::vector<float>(250, 0.5f)));
-    scene.provide<engine::AudioDevice>(&device);
-    scene.provide<engine::AudioClipLibrary>(&clips);
   }
 
   // Runs whole frames of kFrame seconds of game time (at time scale 1).
@@ -46,5 +45,6 @@ protected:
   engine::Log log;
   engine::NullAudioDevice device;
   engine::AudioClipLibrary clips;
-  engine::Scene scene{log, 7};
+  engine::SceneSetup setup{nullptr, log, {.seed = 7, .device = &device, .clips = &clips}};
+  engine::Scene& scene = setup.scene();
 };

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynthesis.h"
 #include "engine/audio/OpenALAudioDevice.h"
+#include "engine/app/SceneSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,9 +60,8 @@ int record(const std::filesystem::path& config, const std::filesystem::path& wav
       engine::Samples tone = engine::loopedTone(kBaseHz[c], {kToneAmplitude}, 1.0f, kRate);
       clips.add(std::make_shared<engine::AudioClip>("tone" + std::to_string(c), kRate, std::move(tone)));
     }
-    engine::Scene scene(log, 1);
-    scene.provide<engine::AudioDevice>(device.get());
-    scene.provide<engine::AudioClipLibrary>(&clips);
+    engine::SceneSetup setup(nullptr, log, {.seed = 1, .device = device.get(), .clips = &clips});
+    engine::Scene& scene = setup.scene();
     engine::GameObject& camera = scene.createObject("Camera");
     camera.addComponent<engine::AudioListener>();
     auto& filter = camera.addComponent<engine::AudioHighPassFilter>();

@@ -104,15 +104,34 @@ TEST_F(LifecycleTest, ObjectActivatedDuringAFrameStartsBeforeThePhysicsStepOfThe
   EXPECT_EQ(trace, (Trace{"late:start", "late:physics", "late:frame"}));
 }
 
-// A scene system that writes when it is stepped.
+// A scene system that writes "<name>:physics" and "<name>:frame" when it is stepped.
 class TracingSystem : public engine::SceneSystem {
 public:
-  explicit TracingSystem(Trace* trace) : m_trace(trace) {}
-  void physicsStep() override { m_trace->push_back("system:physics"); }
-  void frameStep() override { m_trace->push_back("system:frame"); }
+  TracingSystem(Trace* trace, engine::SystemOrder order = engine::SystemOrder::Physics, std::string name = "system")
+      : m_trace(trace), m_order(order), m_name(std::move(name)) {}
+  engine::SystemOrder order() const override { return m_order; }
+  void physicsStep() override { m_trace->push_back(m_name + ":physics"); }
+  void frameStep() override { m_trace->push_back(m_name + ":frame"); }
 
 private:
   Trace* m_trace;
+  engine::SystemOrder m_order;
+  std::string m_name;
+};
+
+// Adds systems while it steps, as a sound started from a contact event would.
+class SpawningSystem : public TracingSystem {
+public:
+  SpawningSystem(Trace* trace, engine::Scene& scene, std::vector<engine::SceneSystem*> spawn)
+      : TracingSystem(trace, engine::SystemOrder::Animation, "animation"), m_scene(scene), m_spawn(std::move(spawn)) {}
+  void physicsStep() override {
+    TracingSystem::physicsStep();
+    for (engine::SceneSystem* s : std::exchange(m_spawn, {})) m_scene.addSystem(s);
+  }
+
+private:
+  engine::Scene& m_scene;
+  std::vector<engine::SceneSystem*> m_spawn;
 };
 
 // Runs one sequence per physics step and one per frame, and destroys the victim in frame 2.
@@ -163,6 +182,26 @@ TEST_F(LifecycleTest, FrameRunsStepsThenFrameStepThenSequencesThenDestruction) {
   frames(1, 0.02f);
   EXPECT_EQ(count(trace, "victim:frame"), 0);
   scene.removeSystem(&system);
+}
+
+TEST_F(LifecycleTest, SystemsStepInTheWrittenOrderWhateverOrderTheyCameIn) {
+  TracingSystem audio(&trace, engine::SystemOrder::Audio, "audio");
+  TracingSystem physics(&trace, engine::SystemOrder::Physics, "physics");
+  TracingSystem lateAudio(&trace, engine::SystemOrder::Audio, "late audio");
+  TracingSystem latePhysics(&trace, engine::SystemOrder::Physics, "late physics");
+  SpawningSystem animation(&trace, scene, {&latePhysics, &lateAudio});
+  scene.addSystem(&audio);
+  scene.addSystem(&animation);
+  scene.addSystem(&physics);
+  frames(1, 0.02f);
+  // Added during the physics pass: the later place steps in that pass, the earlier one from the
+  // next pass on.
+  EXPECT_EQ(trace, (Trace{"physics:physics", "animation:physics", "audio:physics", "late audio:physics",
+                          "physics:frame", "late physics:frame", "animation:frame", "audio:frame",
+                          "late audio:frame"}));
+  for (engine::SceneSystem* s : std::initializer_list<engine::SceneSystem*>{&audio, &physics, &lateAudio,
+                                                                           &latePhysics, &animation})
+    scene.removeSystem(s);
 }
 
 struct InactiveCase {

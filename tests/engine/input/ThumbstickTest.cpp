@@ -8,6 +8,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/Thumbstick.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/app/SceneSetup.h"
 
 using engine::InputState;
 
@@ -27,25 +28,21 @@ protected:
   ThumbstickTest() {
     log.setEcho(false);
     engine::registerInputClasses(registry);
-    scene.provide<InputState>(&input);
     input.setScreenSize(1000, 500);
     engine::SceneFiles files(registry, ".", log);
     EXPECT_TRUE(files.load(scene, nlohmann::json::parse(kSticks), "sticks.json")) << log.errors().front();
   }
 
   // One frame as the main loop runs it.
-  void frame() {
-    input.update(1.0f / 60.0f);
-    scene.step(1.0f / 60.0f);
-    input.endFrame();
-  }
+  void frame() { setup.step(1.0f / 60.0f); }
   glm::vec2 left() const { return {input.axis("0XT"), input.axis("0YT")}; }
   glm::vec2 right() const { return {input.axis("1XT"), input.axis("1YT")}; }
 
   engine::Log log;
   engine::BehaviourRegistry registry;
-  InputState input;  // outlives the scene, whose teardown disables the sticks
-  engine::Scene scene{log, 1};
+  engine::SceneSetup setup{&registry, log, {.seed = 1}};
+  engine::Scene& scene = setup.scene();
+  InputState& input = setup.input();
 };
 
 void expectNear(glm::vec2 actual, glm::vec2 expected, const char* what) {

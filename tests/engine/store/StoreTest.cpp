@@ -206,6 +206,23 @@ private:
   std::optional<std::string> m_old;
 };
 
+TEST_F(StoreTest, AStoreInMemoryWorksAloneAndLeavesNoFile) {
+  std::unique_ptr<Store> first = Store::inMemory(m_log);
+  std::unique_ptr<Store> second = Store::inMemory(m_log);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  first->setFloat("Max_Angle_Pref", 31.0f);
+  first->addCoins(5);
+  first->grantPart("Frame_2");
+  EXPECT_EQ(first->getFloat("Max_Angle_Pref"), 31.0f);
+  EXPECT_EQ(first->coins(), 5);
+  EXPECT_TRUE(first->ownsPart("Frame_2"));
+  EXPECT_FALSE(second->hasKey("Max_Angle_Pref"));
+  EXPECT_EQ(second->coins(), 0);
+  EXPECT_FALSE(std::filesystem::exists(":memory:"));
+  EXPECT_THAT(m_log.lines(), testing::IsEmpty());
+}
+
 TEST(StoreDefaultDirectory, FollowsXdgDataHomeOnlyWhenAbsolute) {
   struct Case {
     const char* dataHome;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/SceneSetup.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/ui/UiClasses.h"
@@ -29,7 +30,7 @@ public:
   std::vector<std::string> calls;
 };
 
-// A live scene whose behaviour classes are the interface's and Receiver, with helpers that place
+// A live scene of the scene setup whose behaviour classes are the interface's and Receiver, with helpers that place
 // widgets by their top-left corner in reference pixels.
 class UiTest : public ::testing::Test {
 protected:
@@ -37,7 +38,6 @@ protected:
     log.setEcho(false);
     engine::registerUiClasses(registry);
     registry.add<Receiver>("Receiver");
-    scene.setCatalog(&registry);
   }
 
   engine::GameObject& widget(const std::string& name, glm::vec2 topLeft, glm::vec2 size,
@@ -56,5 +56,7 @@ protected:
 
   engine::Log log;
   engine::BehaviourRegistry registry;
-  engine::Scene scene{log, 1};
+  engine::SceneSetup setup{&registry, log, {.seed = 1}};
+  engine::Scene& scene = setup.scene();
+  engine::InputState& input = setup.input();
 };

@@ -24,7 +24,6 @@ protected:
         {"A", {100, 100}}, {"B", {300, 100}}, {"C", {500, 100}}, {"D", {100, 300}}, {"E", {300, 320}}, {"F", {300, 200}}};
     for (const auto& [name, centre] : centres) buttons[name] = &widgetWith<engine::UiButton>(name, centre - glm::vec2(50, 20));
     buttons["F"]->interactable = false;
-    scene.provide<engine::InputState>(&input);
   }
   engine::UiFocus& focus() { return engine::UiFocus::of(scene); }
   std::string selectedName() {
@@ -39,7 +38,6 @@ protected:
     input.setKey(key, false);
   }
 
-  engine::InputState input;
   std::map<std::string, engine::UiButton*> buttons;
 };
 
