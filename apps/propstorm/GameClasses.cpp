@@ -1,5 +1,6 @@
 #include "apps/propstorm/GameClasses.h"
 
+#include "combat/Classes.h"
 #include "drone/Classes.h"
 #include "engine/anim/AnimClasses.h"
 #include "engine/app/SceneLoader.h"
@@ -26,6 +27,7 @@ void registerGameClasses(engine::BehaviourRegistry& registry) {
   engine::registerRenderClasses(registry);
   engine::registerUiClasses(registry);
   drone::registerClasses(registry);
+  combat::registerClasses(registry);
   race::registerClasses(registry);
   menu::registerClasses(registry);
   sandbox::registerClasses(registry);

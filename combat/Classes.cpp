@@ -1,0 +1,35 @@
+#include "combat/Classes.h"
+
+#include "combat/Autodestruct.h"
+#include "combat/CharacterDamage.h"
+#include "combat/CharacterDamage1.h"
+#include "combat/CharacterDamage_Respawn.h"
+#include "combat/DamageReceiver.h"
+#include "combat/Explosion.h"
+#include "combat/FPSPlayer.h"
+#include "combat/InstantDeathCollider.h"
+
+namespace combat {
+
+void registerClasses(engine::BehaviourRegistry& registry) {
+  registry.add<CharacterDamage>("CharacterDamage");
+  registry.add<CharacterDamage1>("CharacterDamage1");
+  registry.add<CharacterDamage_Respawn>("CharacterDamage_Respawn");
+  registry.add<DamageReceiver>("DamageReceiver");
+  registry.add<DamageReceiver1>("DamageReceiver1");
+  registry.add<FPSPlayer>("FPSPlayer");
+  registry.add<Explosion_Simple>("Explosion-Simple");
+  registry.add<Explosion_Simple1>("Explosion-Simple1");
+  registry.add<Explosion_Advanced>("Explosion-Advanced");
+  registry.add<Explosion_Advanced1>("Explosion-Advanced1");
+  registry.add<Explosion_Advanced_separat>("Explosion-Advanced_separat");
+  registry.add<Explosion_Fireball_Zomb>("Explosion_Fireball_Zomb");
+  registry.add<ExplosionLight>("ExplosionLight");
+  registry.add<InstantDeathCollider>("InstantDeathCollider");
+  registry.add<InstantDeathCollider1>("InstantDeathCollider1");
+  registry.add<Autodestruct>("Autodestruct");
+  registry.add<Autodestruct_Sound>("Autodestruct_Sound");
+  registry.add<Autodestruct_ragdoll>("Autodestruct_ragdoll");
+}
+
+}  // namespace combat
