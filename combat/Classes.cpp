@@ -8,6 +8,11 @@
 #include "combat/Explosion.h"
 #include "combat/FPSPlayer.h"
 #include "combat/InstantDeathCollider.h"
+#include "combat/MachineGun.h"
+#include "combat/MachineGun1.h"
+#include "combat/PlayerWeapons.h"
+#include "combat/Projectile.h"
+#include "combat/RocketLauncher.h"
 
 namespace combat {
 
@@ -30,6 +35,16 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Autodestruct>("Autodestruct");
   registry.add<Autodestruct_Sound>("Autodestruct_Sound");
   registry.add<Autodestruct_ragdoll>("Autodestruct_ragdoll");
+  registry.add<MachineGun>("MachineGun");
+  registry.add<MachineGun1>("MachineGun1");
+  registry.add<RocketLauncher>("RocketLauncher");
+  registry.add<RocketLauncher1>("RocketLauncher1");
+  registry.add<Rocket>("Rocket");
+  registry.add<Rocket1>("Rocket1");
+  registry.add<Fire_Ball1>("Fire_Ball1");
+  registry.add<Fire_Ball_Zomb>("Fire_Ball_Zomb");
+  registry.add<PlayerWeapons>("PlayerWeapons");
+  registry.add<PlayerWeapons1>("PlayerWeapons1");
 }
 
 }  // namespace combat

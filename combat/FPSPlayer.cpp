@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/Gun.h"
 #include "combat/HitPoints.h"
+#include "combat/RocketLauncher.h"
 #include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiScreenText.h"
 #include "engine/ui/UiScreenTexture.h"
 
 namespace combat {
@@ -32,10 +35,14 @@ void FPSPlayer::describe(engine::ClassBuilder<FPSPlayer>& c) {
   c.field("maximumHitPoints", &P::maximumHitPoints).field("hitPoints", &P::hitPoints).field("healthGUI", &P::healthGUI);
   c.field("healthGUIWidth", &P::healthGUIWidth).field("bulletGUI", &P::bulletGUI).field("painLittle", &P::painLittle);
   c.field("painBig", &P::painBig).field("die", &P::die).field("gotHitTimer", &P::gotHitTimer);
+  c.field("machineGun", &P::machineGun).field("rocketLauncher", &P::rocketLauncher);
   c.op("ApplyDamage", &P::ApplyDamage);
 }
 
 void FPSPlayer::onStart() {
+  if (const Gun* gun = gameObject().getComponentInChildren<Gun>(true)) machineGun = gun->gameObject().handle();
+  if (const auto* launcher = gameObject().getComponentInChildren<RocketLauncher>(true))
+    rocketLauncher = launcher->gameObject().handle();
   if (const engine::GameObject* bar = healthGUI.get())
     if (const auto* texture = bar->getComponent<engine::UiScreenTexture>()) healthGUIWidth = texture->pixelInset.z;
 }
@@ -77,6 +84,10 @@ void FPSPlayer::onFrame() {
     if (auto* texture = bar->getComponent<engine::UiScreenTexture>())
       texture->pixelInset.z =
           maximumHitPoints > 0.0f ? std::clamp(hitPoints / maximumHitPoints, 0.0f, 1.0f) * healthGUIWidth : 0.0f;
+  const engine::GameObject* gunObject = machineGun.get();
+  const Gun* gun = gunObject ? gunObject->getComponent<Gun>() : nullptr;
+  if (engine::GameObject* label = bulletGUI.get())
+    if (auto* text = label->getComponent<engine::UiScreenText>(); text && gun) text->text = std::to_string(gun->GetBulletsLeft());
 }
 
 }  // namespace combat

@@ -10,7 +10,7 @@ namespace combat {
 
 /// The walking player's health: takes "ApplyDamage" with a pain sound now and then, keeps its
 /// health bar (a screen texture) as wide as the hit points left, and at below 0 plays its dying
-/// sound and switches off every behaviour below it.
+/// sound and switches off every behaviour below it. Its bullet text shows the machine gun's clip.
 class FPSPlayer : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<FPSPlayer>& c);
@@ -24,6 +24,8 @@ public:
   std::string painBig;             ///< clip of a heavy hit (more than 20, or low health)
   std::string die;                 ///< clip played where it dies
   float gotHitTimer = -1.0f;       ///< game time before which no pain sound plays
+  engine::ObjectHandle machineGun;      ///< the object of the machine gun below it, found at start
+  engine::ObjectHandle rocketLauncher;  ///< the object of the rocket launcher below it, found at start
 
   /// Subtracts `damage` (ignored once below 0); may cry out; dies below 0.
   void ApplyDamage(float damage);

@@ -126,13 +126,17 @@ struct JointState {
 };
 
 /// Decides which pairs of objects the broadphase passes on: layers, bodies, triggers.
+/// Pairs of colliders told to pass through each other (ignoreCollision).
+using IgnoredPairs = std::vector<std::pair<const Collider*, const Collider*>>;
+
 class PairFilter : public btOverlapFilterCallback {
 public:
-  explicit PairFilter(const std::array<std::uint32_t, 32>& masks) : m_masks(masks) {}
+  PairFilter(const std::array<std::uint32_t, 32>& masks, const IgnoredPairs& ignored) : m_masks(masks), m_ignored(ignored) {}
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 
 private:
   const std::array<std::uint32_t, 32>& m_masks;
+  const IgnoredPairs& m_ignored;
 };
 
 struct WorldState {
@@ -143,7 +147,8 @@ struct WorldState {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::array<std::uint32_t, 32> layerMasks;
-  PairFilter filter{layerMasks};
+  IgnoredPairs ignoredPairs;
+  PairFilter filter{layerMasks, ignoredPairs};
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
   std::vector<Rigidbody*> bodies;

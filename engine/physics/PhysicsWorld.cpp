@@ -36,6 +36,14 @@ bool sideOf(const btCollisionObject* o, Side& out) {
   return false;
 }
 
+// Whether the Bullet object stands for the collider: its own object, or the body it is part of.
+bool standsFor(const btCollisionObject* o, const Collider* c) {
+  if (o->getUserIndex() == kColliderObject) return o->getUserPointer() == c;
+  if (o->getUserIndex() != kBodyObject) return false;
+  const ColliderState* cs = PhysicsAccess::state(*c);
+  return cs && cs->inBody && cs->body == o->getUserPointer();
+}
+
 glm::vec3 stepVelocityOf(const btCollisionObject* o) {
   if (const Rigidbody* body = bodyOf(o)) return PhysicsAccess::state(*body)->stepVelocity;
   if (o->getUserIndex() == kColliderObject)
@@ -109,6 +117,10 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
            (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) != 0;
   if (a.owner && a.owner == b.owner) return false;
   if (!((m_masks[std::size_t(a.layer)] >> b.layer) & 1u)) return false;
+  const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+  const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+  for (const auto& [x, y] : m_ignored)
+    if ((standsFor(o0, x) && standsFor(o1, y)) || (standsFor(o0, y) && standsFor(o1, x))) return false;
   // Solid contacts need a dynamic body; trigger overlaps need something that moves.
   if (!a.trigger && !b.trigger) return a.dynamic || b.dynamic;
   return a.moving || b.moving;
@@ -156,6 +168,21 @@ glm::vec3 PhysicsWorld::gravity() const { return m_state->gravity; }
 void PhysicsWorld::setGravity(glm::vec3 metresPerSecondSquared) {
   m_state->gravity = metresPerSecondSquared;
   for (Rigidbody* body : m_state->bodies) body->wakeUp();
+}
+
+void PhysicsWorld::ignoreCollision(const Collider& a, const Collider& b) {
+  WorldState& w = *m_state;
+  if (&a == &b) return;
+  // Colliders added this frame join the world (and find their overlaps) first, so that the pair
+  // is dropped below whether it overlaps already or not.
+  flushChanges();
+  w.ignoredPairs.emplace_back(&a, &b);
+  DropRefused drop(w.filter);
+  w.broadphase.getOverlappingPairCache()->processAllOverlappingPairs(&drop, &w.dispatcher);
+}
+
+void PhysicsWorld::forgetIgnoredPairsOf(const Collider& collider) {
+  std::erase_if(m_state->ignoredPairs, [&](const auto& p) { return p.first == &collider || p.second == &collider; });
 }
 
 void PhysicsWorld::setLayersCollide(int layerA, int layerB, bool collide) {

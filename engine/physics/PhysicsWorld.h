@@ -42,6 +42,13 @@ public:
   void setLayersCollide(int layerA, int layerB, bool collide);
   bool layersCollide(int layerA, int layerB) const;
 
+  /// Lets two colliders pass through each other: neither pushes nor reports the other. A collider
+  /// that is part of a body stands for the whole body here. The rule lasts until either collider
+  /// is disabled or destroyed.
+  void ignoreCollision(const Collider& a, const Collider& b);
+  /// Drops the rules naming `collider` (its removal from the world calls this).
+  void forgetIgnoredPairsOf(const Collider& collider);
+
   /// One Bullet step of `seconds`, its write-back and its events; Scene::step calls this through
   /// physicsStep at the fixed step.
   void step(float seconds);

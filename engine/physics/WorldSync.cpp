@@ -165,6 +165,7 @@ void addCollider(PhysicsWorld& world, Collider& collider) {
 void removeCollider(PhysicsWorld& world, Collider& collider) {
   WorldState& w = world.state();
   auto& slot = PhysicsAccess::slot(collider);
+  world.forgetIgnoredPairsOf(collider);
   detach(w, collider, *slot);
   swapRemove(w.colliders, slot->index);
   slot.reset();

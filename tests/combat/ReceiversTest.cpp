@@ -139,7 +139,7 @@ TEST_F(CombatTest, ADestroyedPropBurnsForItsDelayThenExplodesLeavingAMovingWreck
   prop.getComponent<engine::Rigidbody>()->setVelocity({2, 0, 0});
   engine::GameObject& fire = scene.createObject("Fire", &prop);
   auto& flames = fire.addComponent<engine::ParticleSystem>();
-  flames.playOnAwake = false;
+  flames.stop();
   auto& receiver = prop.addComponent<combat::DamageReceiver>();
   receiver.detonationDelay = 2.0f;
   receiver.explosion = prefab("Blast");
@@ -148,6 +148,7 @@ TEST_F(CombatTest, ADestroyedPropBurnsForItsDelayThenExplodesLeavingAMovingWreck
   wreck.addComponent<engine::Rigidbody>().useGravity = false;
   receiver.deadReplacement.root = wreck.handle();
   steps(1);
+  EXPECT_FALSE(flames.isPlaying());
 
   receiver.ApplyDamage(100.0f);
   EXPECT_TRUE(flames.isPlaying());

@@ -207,3 +207,19 @@ TEST_F(PhysicsTest, LayerMatrixKeepsLayersApart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, IgnoredCollidersPassThroughEachOther) {
+  ground();
+  GameObject& launcher = box("launcher", {0, 2, 0}, {3, 0.5f, 1}, true);
+  launcher.getComponent<Rigidbody>()->setKinematic(true);
+  GameObject& shell = ball("shell", {-1, 3, 0}, 0.2f);
+  GameObject& other = ball("other", {1, 3, 0}, 0.2f);
+  world().ignoreCollision(*shell.getComponent<Collider>(), *launcher.getComponent<Collider>());
+  steps(60);
+  EXPECT_NEAR(shell.transform().position().y, 0.2f, 0.05f);  // fell through onto the ground
+  EXPECT_NEAR(other.transform().position().y, 2.45f, 0.05f);  // lies on the launcher
+}
+
+}  // namespace
