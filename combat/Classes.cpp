@@ -13,6 +13,8 @@
 #include "combat/PlayerWeapons.h"
 #include "combat/Projectile.h"
 #include "combat/RocketLauncher.h"
+#include "combat/RocketLauncher_SKY.h"
+#include "combat/SentryGun.h"
 
 namespace combat {
 
@@ -39,6 +41,9 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<MachineGun1>("MachineGun1");
   registry.add<RocketLauncher>("RocketLauncher");
   registry.add<RocketLauncher1>("RocketLauncher1");
+  registry.add<RocketLauncher_SKY>("RocketLauncher_SKY");
+  registry.add<SentryGun>("SentryGun");
+  registry.add<SentryGun1>("SentryGun1");
   registry.add<Rocket>("Rocket");
   registry.add<Rocket1>("Rocket1");
   registry.add<Fire_Ball1>("Fire_Ball1");

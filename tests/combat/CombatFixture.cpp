@@ -8,7 +8,7 @@
 namespace combat_test {
 
 void MessageLog::describe(engine::ClassBuilder<MessageLog>& c) {
-  c.op("ApplyDamage", &MessageLog::ApplyDamage).op("GetHit", &MessageLog::GetHit);
+  c.op("ApplyDamage", &MessageLog::ApplyDamage).op("GetHit", &MessageLog::GetHit).op("Fire", &MessageLog::Fire);
   c.op("AplyScoreName", &MessageLog::AplyScoreName).op("AplyGuiScore", &MessageLog::AplyGuiScore);
 }
 

@@ -14,12 +14,13 @@
 
 namespace combat_test {
 
-/// Records the damage messages and score calls its object receives.
+/// Records the damage, fire and score messages its object receives.
 class MessageLog : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<MessageLog>& c);
   void ApplyDamage(float damage) { heard.emplace_back("ApplyDamage", damage); }
   void GetHit(float damage) { heard.emplace_back("GetHit", damage); }
+  void Fire() { heard.emplace_back("Fire", 1.0f); }
   void AplyScoreName(std::string text) { texts.push_back(std::move(text)); }
   void AplyGuiScore(int coins) { heard.emplace_back("AplyGuiScore", float(coins)); }
   /// Total damage of one message kind.

@@ -1,0 +1,100 @@
+#include <set>
+
+#include <glm/geometric.hpp>
+
+#include "combat/Aim.h"
+#include "combat/RocketLauncher_SKY.h"
+#include "combat/SentryGun.h"
+#include "engine/physics/SphereCollider.h"
+#include "foundation/SceneMessages.h"
+#include "tests/combat/CombatFixture.h"
+
+namespace combat_test {
+namespace {
+
+TEST_F(CombatTest, AnAirStrikeRainsRocketsOnTheMarkedSpotAfterFiveSeconds) {
+  box("Ground", {0, -0.5f, 0}, {100, 1, 100}, false);
+  engine::GameObject& marker = scene.createObject("Marker");
+  engine::GameObject& plane = scene.createObject("Bomber");
+  plane.transform().setPosition({10, 20, -4});
+  auto& strike = plane.addComponent<combat::RocketLauncher_SKY>();
+  engine::GameObject& rocket = templates.createObject("SkyRocket");
+  rocket.addComponent<engine::Rigidbody>().useGravity = false;
+  strike.projectile.root = rocket.handle();
+  strike.PartUnderRayDown = marker.handle();
+  strike.ammoCount = 100;
+  steps(1);
+
+  foundation::send(plane, "Fire");
+  EXPECT_NEAR(glm::distance(marker.transform().position(), glm::vec3(10, 0, -4)), 0.0f, 1e-4f);  // on the ground below
+  plane.transform().setPosition({50, 20, 50});                       // the spot stays where it was marked
+  seconds(4.9f);
+  EXPECT_TRUE(named("SkyRocket(Clone)").empty());
+  std::vector<std::uint64_t> launchSteps;
+  std::set<std::pair<int, int>> offsets;
+  std::size_t seen = 0;
+  for (int step = 0; step < 300; ++step) {
+    steps(1);
+    const std::vector<engine::GameObject*> made = named("SkyRocket(Clone)");
+    for (; seen < made.size(); ++seen) {
+      launchSteps.push_back(scene.clock().physicsStepCount());
+      const glm::vec3 at = made[seen]->transform().position();
+      EXPECT_FLOAT_EQ(at.y, 20.0f + 30.0f - 20.0f * kStep);  // made 30 m above the spot, then one step of falling
+      offsets.emplace(int(at.x - 10.0f), int(std::round(at.z + 4.0f)));
+      EXPECT_NEAR(made[seen]->getComponent<engine::Rigidbody>()->velocity().y, -20.0f, 1e-4f);
+    }
+  }
+  // About 5 s of rain: one rocket every 29 steps (the count restarts at 30 and loses one at once).
+  ASSERT_EQ(launchSteps.size(), 8u);
+  for (std::size_t i = 1; i < launchSteps.size(); ++i) EXPECT_EQ(launchSteps[i] - launchSteps[i - 1], 29u);
+  for (const auto& [x, z] : offsets) {
+    EXPECT_GE(x, -3);
+    EXPECT_LE(x, 2);
+    EXPECT_GE(z, -3);
+    EXPECT_LE(z, 2);
+  }
+  EXPECT_FALSE(strike.ifFire);
+  EXPECT_EQ(strike.ammoCount, 92);
+}
+
+// A turret turns onto a drone in range and fires only once it points at it; out of range it rests.
+TEST_F(CombatTest, ATurretTurnsOntoTheDroneAndFiresOnlyWhenAimed) {
+  struct Case {
+    const char* label;
+    glm::vec3 drone;
+    bool fires;
+  } cases[] = {{"in range behind it", {0, 0, -20}, true}, {"out of range", {0, 0, -40}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine::GameObject& drone = scene.createObject("Drone");
+    drone.transform().setPosition(c.drone);
+    engine::GameObject& turret = scene.createObject("Turret");
+    engine::GameObject& base = scene.createObject("Base");
+    MessageLog& gun = turret.addComponent<MessageLog>();
+    auto& sentry = turret.addComponent<combat::SentryGun>();
+    sentry.isPlayerTag = true;
+    sentry.object_Rotate = base.handle();
+    int firstFrameOnTarget = -1;
+    for (int frame = 0; frame < 120; ++frame) {
+      steps(1);
+      const float off = combat::angleBetween(turret.transform().forward(), c.drone);
+      if (firstFrameOnTarget < 0 && off < sentry.shootAngleDistance) firstFrameOnTarget = frame;
+      // Aimed this frame or not, the turret fired exactly when it was.
+      EXPECT_EQ(gun.total("Fire") > 0.0f, firstFrameOnTarget >= 0 && c.fires);
+    }
+    if (c.fires) {
+      EXPECT_GT(firstFrameOnTarget, 0);  // it had to turn first
+      EXPECT_LT(combat::angleBetween(turret.transform().forward(), c.drone), 1.0f);
+      EXPECT_NEAR(base.transform().localEulerAngles().y, turret.transform().localEulerAngles().y, 1e-3f);
+    } else {
+      EXPECT_EQ(turret.transform().forward(), glm::vec3(0, 0, 1));
+    }
+    drone.destroy();
+    turret.destroy();
+    base.destroy();
+    steps(1);
+  }
+}
+
+}  // namespace
+}  // namespace combat_test
