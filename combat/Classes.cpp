@@ -15,6 +15,7 @@
 #include "combat/RocketLauncher.h"
 #include "combat/RocketLauncher_SKY.h"
 #include "combat/SentryGun.h"
+#include "combat/WeaponLook.h"
 
 namespace combat {
 
@@ -50,6 +51,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Fire_Ball_Zomb>("Fire_Ball_Zomb");
   registry.add<PlayerWeapons>("PlayerWeapons");
   registry.add<PlayerWeapons1>("PlayerWeapons1");
+  registry.add<WeaponLook>("WeaponLook");
+  registry.add<BlastLook>("BlastLook");
 }
 
 }  // namespace combat

@@ -1,5 +1,6 @@
 #include "combat/Gun.h"
 
+#include "combat/CombatSounds.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -73,6 +74,8 @@ void Gun::markShot() {
   }
   setEnabled(true);
 }
+
+void Gun::onStart() { addCombatClips(scene()); }
 
 void Gun::onFrame() {
   // A shot later in this frame shows the flash again; one earlier in it keeps it.

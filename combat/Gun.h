@@ -71,6 +71,7 @@ protected:
   /// Marks this frame as one with a shot and wakes the per-frame step for the muzzle flash.
   void markShot();
 
+  void onStart() override;
   void onFrame() override;
 };
 

@@ -16,3 +16,9 @@ done
 # The characters' bodies side by side (scene 5).
 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scene 5 --windowed 1280x720 \
   --screenshot "$out/characters.png" --at 2 2>/dev/null
+# The firing range (scene 7): the turret firing and a rocket in flight, its blast, the barrels bursting.
+range="$out/../../content/scenarios/firing-range.json"
+for shot in firing-range:1.0 explosion:1.2 barrels-burst:2.7; do
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$range" --windowed 1280x720 \
+    --screenshot "$out/${shot%%:*}.png" --at "${shot#*:}" >/dev/null 2>&1
+done

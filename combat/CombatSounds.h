@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace combat {
+
+/// Adds the weapons' own synthesised clips to the scene's clip library once: "explosion" (a
+/// deep noise burst), "gun_shot" (a short crack) and "rocket_launch" (a rising hiss).
+void addCombatClips(engine::Scene& scene);
+
+}  // namespace combat
