@@ -1,5 +1,6 @@
 #include "combat/Classes.h"
 
+#include "combat/Artilery.h"
 #include "combat/Autodestruct.h"
 #include "combat/CharacterDamage.h"
 #include "combat/CharacterDamage1.h"
@@ -43,6 +44,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<RocketLauncher>("RocketLauncher");
   registry.add<RocketLauncher1>("RocketLauncher1");
   registry.add<RocketLauncher_SKY>("RocketLauncher_SKY");
+  registry.add<Artilery>("Artilery");
   registry.add<SentryGun>("SentryGun");
   registry.add<SentryGun1>("SentryGun1");
   registry.add<Rocket>("Rocket");

@@ -3,6 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "combat/Aim.h"
+#include "combat/Artilery.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "combat/RocketLauncher_SKY.h"
 #include "combat/SentryGun.h"
 #include "engine/physics/SphereCollider.h"
@@ -94,6 +97,56 @@ TEST_F(CombatTest, ATurretTurnsOntoTheDroneAndFiresOnlyWhenAimed) {
     base.destroy();
     steps(1);
   }
+}
+
+}  // namespace
+}  // namespace combat_test
+
+namespace combat_test {
+namespace {
+
+TEST_F(CombatTest, ArtilleryDropsThreeShellsAboveTheTouchedPointDriftingTowardMinusXAndZ) {
+  box("Ground", {0, -0.5f, 0}, {100, 1, 100}, false);
+  engine::InputState input;
+  scene.provide(&input);
+  engine::GameObject& eye = scene.createObject("Camera");
+  eye.setTag("MainCamera");
+  eye.transform().setPosition({5, 20, 5});
+  eye.transform().setEulerAngles({90, 0, 0});  // straight down
+  eye.addComponent<engine::Camera>();
+  engine::GameObject& button = scene.createObject("FireButton");
+  auto& artillery = scene.createObject("Artillery").addComponent<combat::Artilery>();
+  artillery.fx_getPoint = prefab("Marker");
+  artillery.fx_gethit = prefab("Shell");
+  artillery.ButtonFireGuiObj = button.handle();
+  steps(1);
+
+  input.setMouse({640, 360}, 0);  // the middle of the screen: the ground below the camera
+  foundation::send(artillery.gameObject(), "Fire");
+  EXPECT_TRUE(artillery.isFireReady);
+  foundation::send(artillery.gameObject(), "FindTheCheese");
+  EXPECT_FALSE(artillery.isFireReady);  // aiming closes the window
+  EXPECT_FALSE(artillery.pEnabled);
+  EXPECT_FALSE(button.activeSelf());
+  ASSERT_EQ(named("Marker(Clone)").size(), 1u);
+  EXPECT_NEAR(glm::distance(named("Marker(Clone)")[0]->transform().position(), glm::vec3(5, 3, 5)), 0.0f, 1e-3f);
+  foundation::send(artillery.gameObject(), "FindTheCheese");  // no second strike while one runs
+  seconds(4.1f);
+  const std::vector<engine::GameObject*> shells = named("Shell(Clone)");
+  ASSERT_EQ(shells.size(), 3u);
+  // Each shell lands 0 or 1 m further toward -x and toward -z than the one before.
+  glm::vec3 before = named("Marker(Clone)")[0]->transform().position() + glm::vec3(0, 50, 0);
+  for (const engine::GameObject* s : shells) {
+    const glm::vec3 at = s->transform().position();
+    EXPECT_NEAR(at.y, 53.0f, 1e-3f);
+    for (float drift : {before.x - at.x, before.z - at.z})
+      EXPECT_TRUE(std::abs(drift) < 1e-4f || std::abs(drift - 1.0f) < 1e-4f) << drift;
+    before = at;
+  }
+  EXPECT_EQ(named("Marker(Clone)").size(), 1u);
+  seconds(5.0f);
+  EXPECT_TRUE(artillery.pEnabled);
+  EXPECT_TRUE(button.activeSelf());
 }
 
 }  // namespace
