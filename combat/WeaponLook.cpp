@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <memory>
 
+#include <glm/gtx/quaternion.hpp>
+
 #include "combat/CombatSounds.h"
 #include "combat/WeaponMeshes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshFilter.h"
 
@@ -58,7 +61,19 @@ void BlastLook::onStart() {
   ring.transform().setPosition(transform().position() + glm::vec3(0.0f, 0.1f, 0.0f));
   m_flash = flash.handle();
   m_ring = ring.handle();
+  scorchGround();
   onFrame();
+}
+
+void BlastLook::scorchGround() {
+  const engine::GameObject* mark = scorch.get();
+  if (!mark) return;
+  const glm::vec3 from = transform().position() + glm::vec3(0.0f, 0.1f, 0.0f);
+  const auto ground = engine::raycast(scene(), from, {0.0f, -1.0f, 0.0f}, scorchHeight + 0.1f,
+                                      engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
+  // Only on static ground: a mark on a body would hang in the air once the body moves.
+  if (!ground || ground->rigidbody) return;
+  scene().instantiate(*mark, ground->point + ground->normal * 0.02f, glm::rotation(glm::vec3(0, 1, 0), ground->normal));
 }
 
 void BlastLook::onFrame() {

@@ -2,6 +2,7 @@
 
 #include "combat/Explosion.h"
 #include "combat/ExplosionRules.h"
+#include "combat/WeaponLook.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace combat_test {
@@ -107,6 +108,32 @@ TEST_F(CombatTest, ABlastIsGoneAfterItsLifeTime) {
     EXPECT_NE(handle.get(), nullptr);
     seconds(0.2f);
     EXPECT_EQ(handle.get(), nullptr);
+  }
+}
+
+// A blast near static ground leaves its scorch mark there; one high up, or over a body, none.
+TEST_F(CombatTest, ABlastNearTheGroundLeavesAScorchMark) {
+  struct Case {
+    const char* label;
+    float height;
+    bool onBody;
+    bool scorched;
+  } cases[] = {{"1 m up", 1.0f, false, true}, {"3 m up", 3.0f, false, false}, {"over a crate", 1.0f, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine::GameObject& ground = box("Ground", {0, -0.5f, 0}, {20, 1, 20}, c.onBody);
+    engine::GameObject& blast = scene.createObject("Blast");
+    blast.transform().setPosition({0, c.height, 0});
+    blast.addComponent<combat::BlastLook>().scorch = prefab("Scorch");
+    steps(1);
+    ASSERT_EQ(named("Scorch(Clone)").size(), c.scorched ? 1u : 0u);
+    if (c.scorched) {
+      EXPECT_NEAR(named("Scorch(Clone)")[0]->transform().position().y, 0.02f, 1e-3f);
+    }
+    for (engine::GameObject* o : named("Scorch(Clone)")) o->destroy();
+    ground.destroy();
+    blast.destroy();
+    steps(1);
   }
 }
 
