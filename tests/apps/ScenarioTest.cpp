@@ -191,3 +191,44 @@ TEST_F(ScenarioTest, TheExampleScenarioRunsWithoutErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The firing range (scene 7): the turret shoots its target to pieces and the rocket's blast bursts
+// the barrels; the same seed gives the same lines twice.
+TEST_F(ScenarioTest, TheFiringRangeBurstsItsTargetsTheSameWayTwice) {
+  auto runRange = [&](int n) {
+    engine::Log rangeLog;
+    rangeLog.setEcho(false);
+    auto scenario = propstorm::readScenario(std::string(PROPSTORM_SOURCE_DIR) + "/content/scenarios/firing-range.json",
+                                            registry, rangeLog);
+    EXPECT_TRUE(scenario);
+    if (!scenario) return std::vector<json>{};
+    engine::GameOptions options;
+    options.contentRoot = std::string(PROPSTORM_SOURCE_DIR) + "/content";
+    options.saveDirectory = content / ("range-save" + std::to_string(n));
+    options.seed = scenario->seed.value_or(0);
+    engine::Game game(registry, options, rangeLog);
+    std::stringstream out;
+    EXPECT_TRUE(propstorm::runScenario(game, *scenario, out));
+    std::vector<json> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(json::parse(line));
+    return lines;
+  };
+  const auto first = runRange(1);
+  const auto second = runRange(2);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+  auto at = [&](double t, const std::string& object) {
+    for (const json& line : first)
+      if (line.contains("object") && line["t"] == t && line["object"] == object) return line;
+    return json{};
+  };
+  EXPECT_EQ(at(0.0, "Barrel_0")["fields"]["DamageReceiver.hitPoints"], 40.0);
+  for (const char* gone : {"Drone", "Barrel_0", "Barrel_1"}) EXPECT_EQ(at(3.0, gone)["missing"], true) << gone;
+  EXPECT_EQ(at(6.0, "Wreck(Clone)")["active"], true);
+  EXPECT_EQ(at(6.0, "Scorch(Clone)")["active"], true);
+  EXPECT_EQ(first.back()["errors"], 0);
+}
+
+}  // namespace
