@@ -16,12 +16,13 @@ namespace fs = std::filesystem;
 // would be replayed into whatever database next takes the name.
 constexpr std::array<const char*, 4> kSuffixes = {"", "-journal", "-wal", "-shm"};
 
-std::string utcStamp(std::chrono::system_clock::time_point now) {
+// ".damaged-<yyyymmdd-hhmmss>" in UTC.
+std::string damagedSuffix(std::chrono::system_clock::time_point now) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm utc{};
   gmtime_r(&seconds, &utc);
   char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  std::strftime(text, sizeof text, ".damaged-%Y%m%d-%H%M%S", &utc);
   return text;
 }
 
@@ -69,11 +70,12 @@ std::optional<std::string> SaveFileRecovery::problemBeforeOpen(const fs::path& f
 
 MovedAside SaveFileRecovery::moveAside(const fs::path& file, std::chrono::system_clock::time_point now) {
   fs::path base = file;
-  base += ".damaged-" + utcStamp(now);
+  base += damagedSuffix(now);
   fs::path target = base;
   for (int n = 2; !nameIsFree(target); ++n) {
     target = base;
-    target += "-" + std::to_string(n);
+    target += "-";
+    target += std::to_string(n);
   }
 
   MovedAside result;

@@ -29,8 +29,10 @@ PrivateDisplay privateDisplay;
 // Starts Xvfb on display :number and waits for its socket. A number already taken makes that
 // Xvfb exit at once (its lock file is held by another server), which is seen here as a failure.
 bool tryStartXvfb(int number) {
-  const std::string display = ":" + std::to_string(number);
-  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+  // Appended, not "text" + number: gcc 12 at -O3 takes that form for an overlapping copy (-Wrestrict).
+  const std::string numberText = std::to_string(number);
+  const std::string display = std::string(":").append(numberText);
+  const std::string socket = std::string("/tmp/.X11-unix/X").append(numberText);
   if (access(socket.c_str(), F_OK) == 0) return false;
   const pid_t pid = fork();
   if (pid == 0) {

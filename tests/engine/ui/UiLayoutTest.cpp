@@ -14,6 +14,10 @@ struct LayoutCase {
   ScreenRect expected;
 };
 
+// Printed by its description: googletest's default dump holds the text's address, which would
+// give the test a different name in every build.
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
+
 class UiLayoutTest : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(UiLayoutTest, RectangleScalesToTheWindow) {
