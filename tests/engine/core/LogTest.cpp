@@ -32,3 +32,29 @@ TEST(LogTest, EchoesToStderrWithTheLevelUnlessMuted) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "error: disk full\nwarning: low battery\nhello\n");
   EXPECT_EQ(log.errors().size(), 2u);
 }
+
+TEST(LogTest, ALineWrittenAgainIsCountedAndToldOnceWhenAnotherComes) {
+  engine::Log log;
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 5; ++i) log.error("lamp clip missing");
+  log.warning("lamp clip missing");  // another level is another line
+  log.info("next");
+  log.info("next");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "error: lamp clip missing\n(repeated 4 times)\nwarning: lamp clip missing\nnext\n");
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_EQ(log.lines()[0].repeats, 4u);
+  EXPECT_EQ(log.lines()[2].repeats, 1u);
+  ::testing::internal::CaptureStderr();
+  log.clear();  // a run of repeats still open is told before the lines go
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "(repeated 1 times)\n");
+}
+
+TEST(LogTest, KeepsOnlyTheLatestLines) {
+  engine::Log log;
+  log.setEcho(false);
+  for (std::size_t i = 0; i < engine::Log::kKeptLines + 10; ++i) log.info("line " + std::to_string(i));
+  ASSERT_EQ(log.lines().size(), engine::Log::kKeptLines);
+  EXPECT_EQ(log.lines().front().text, "line 10");
+  EXPECT_EQ(log.lines().back().text, "line " + std::to_string(engine::Log::kKeptLines + 9));
+}

@@ -247,7 +247,9 @@ TEST_F(TransformTest, SetParentRefusesCyclesAndOtherScenes) {
   parent.setParent(&child);
   parent.setParent(&parent);
   stranger.setParent(&parent);
-  EXPECT_EQ(log.errors().size(), 3u);
+  // The two cycles give the same line, which the log counts as one repeated line.
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0].repeats, 1u);
   EXPECT_EQ(parent.parent(), nullptr);
   EXPECT_EQ(child.parent(), &parent);
   EXPECT_EQ(stranger.parent(), nullptr);
