@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
+#include "engine/scene/JsonNumber.h"
 
 namespace engine {
 namespace {
@@ -47,17 +48,18 @@ void expectKeys(const json& object, const std::string& pointer, std::initializer
 float readRate(const json& object, const std::string& pointer, std::string_view key, float fallback) {
   const auto it = object.find(key);
   if (it == object.end()) return fallback;
-  if (!it->is_number() || it->get<float>() < 0.0f) throw Fault{at(pointer, key), "expected a number of at least 0"};
-  return it->get<float>();
+  const std::optional<float> v = floatNumber(*it);
+  if (!v || *v < 0.0f) throw Fault{at(pointer, key), "expected a number of at least 0"};
+  return *v;
 }
 
 /// A dead zone: below 1, or nothing would ever get through.
 float readDeadZone(const json& object, const std::string& pointer, float fallback) {
   const auto it = object.find("deadZone");
   if (it == object.end()) return fallback;
-  if (!it->is_number() || it->get<float>() < 0.0f || it->get<float>() >= 1.0f)
-    throw Fault{at(pointer, "deadZone"), "expected a number from 0 up to (not including) 1"};
-  return it->get<float>();
+  const std::optional<float> v = floatNumber(*it);
+  if (!v || *v < 0.0f || *v >= 1.0f) throw Fault{at(pointer, "deadZone"), "expected a number from 0 up to (not including) 1"};
+  return *v;
 }
 
 bool readBool(const json& object, const std::string& pointer, std::string_view key) {
@@ -116,10 +118,10 @@ AxisBinding readButtons(const json& j, const std::string& p, AxisBinding b) {
 AxisBinding readControllerAxis(const json& j, const std::string& p, AxisBinding b) {
   expectKeys(j, p, {"name", "source", "axis", "sensitivity", "deadZone", "invert"});
   const auto axis = j.find("axis");
-  if (axis == j.end() || !axis->is_number_integer() || axis->get<int>() < 1 ||
-      axis->get<int>() > InputState::kControllerAxisCount)
+  const std::optional<int> number = axis == j.end() ? std::nullopt : wholeNumber<int>(*axis);
+  if (!number || *number < 1 || *number > InputState::kControllerAxisCount)
     throw Fault{at(p, "axis"), "expected a controller axis number from 1 to " + std::to_string(InputState::kControllerAxisCount)};
-  b.axis = axis->get<int>();
+  b.axis = *number;
   b.sensitivity = readRate(j, p, "sensitivity", 1.0f);
   b.deadZone = readDeadZone(j, p, 0.15f);
   b.invert = readBool(j, p, "invert");

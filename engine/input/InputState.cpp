@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -240,30 +238,19 @@ void InputState::setScreenSize(int width, int height) {
 }
 
 bool InputState::loadConfiguration(const std::filesystem::path& file, Log& log) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log.error(file.string() + ": /: cannot read the file; the previous input configuration stays");
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return loadConfigurationText(text.str(), file.string(), log);
+  return useConfiguration(readJsonFile(file), file.string(), log);
 }
 
 bool InputState::loadConfigurationText(std::string_view text, std::string_view fileName, Log& log) {
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // The library's message carries the line and column; keep just that part of it.
-    const std::string what = e.what();
-    const auto from = what.find("line ");
-    const auto to = what.find(':', from);
-    const std::string where = from == std::string::npos ? "" : " at " + what.substr(from, to - from);
-    log.error(std::string(fileName) + ": /: invalid JSON" + where + "; the previous input configuration stays");
+  return useConfiguration(parseJson(text), fileName, log);
+}
+
+bool InputState::useConfiguration(const JsonDocument& document, std::string_view fileName, Log& log) {
+  if (!document.ok()) {
+    log.error(std::string(fileName) + ": /: " + document.error + "; the previous input configuration stays");
     return false;
   }
-  auto configuration = InputConfiguration::parse(document, fileName, log);
+  auto configuration = InputConfiguration::parse(document.value, fileName, log);
   if (!configuration) return false;
   setConfiguration(std::move(*configuration));
   return true;

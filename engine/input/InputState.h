@@ -13,6 +13,7 @@
 
 #include "engine/input/InputConfiguration.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/JsonFile.h"
 
 namespace engine {
 
@@ -121,6 +122,8 @@ public:
   void endFrame();
 
 private:
+  bool useConfiguration(const JsonDocument& document, std::string_view fileName, Log& log);
+
   struct Press {
     bool held = false;
     bool down = false;

@@ -2,20 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/JsonNumber.h"
 
 namespace engine {
 namespace {
-
-// A JSON number as a float; false for magnitudes a float cannot hold (converting those is undefined).
-bool toFloat(const nlohmann::json& j, float& out) {
-  const double v = j.get<double>();
-  if (!(std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
-  out = static_cast<float>(v);
-  return true;
-}
 
 bool readNumbers(const nlohmann::json& j, float* out, std::size_t n, LoadContext& ctx, const std::string& path,
                  const char* what) {
@@ -24,10 +16,12 @@ bool readNumbers(const nlohmann::json& j, float* out, std::size_t n, LoadContext
     return false;
   }
   for (std::size_t i = 0; i < n; ++i) {
-    if (!j[i].is_number() || !toFloat(j[i], out[i])) {
+    const std::optional<float> v = floatNumber(j[i]);
+    if (!v) {
       ctx.error(path + "/" + std::to_string(i), "expected a number");
       return false;
     }
+    out[i] = *v;
   }
   return true;
 }
@@ -62,29 +56,22 @@ ObjectHandle remapped(const ObjectHandle& handle, const CopyMap& copies) {
 }
 
 bool FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx, const std::string& path) {
-  // Unsigned first: read as a signed 64-bit number, 2^64 - 1 would pass as -1.
-  if (j.is_number_unsigned()) {
-    const auto v = j.get<std::uint64_t>();
-    if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-      out = static_cast<int>(v);
-      return true;
-    }
-  } else if (j.is_number_integer()) {
-    const auto v = j.get<std::int64_t>();
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-      out = static_cast<int>(v);
-      return true;
-    }
+  const std::optional<int> v = wholeNumber<int>(j);
+  if (!v) {
+    ctx.error(path, "expected a whole number (int)");
+    return false;
   }
-  ctx.error(path, "expected a whole number (int)");
-  return false;
+  out = *v;
+  return true;
 }
 
 bool FieldCodec<float>::read(const nlohmann::json& j, float& out, LoadContext& ctx, const std::string& path) {
-  if (!j.is_number() || !toFloat(j, out)) {
+  const std::optional<float> v = floatNumber(j);
+  if (!v) {
     ctx.error(path, "expected a number (float)");
     return false;
   }
+  out = *v;
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneFiles.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/scene/ContentName.h"
+#include "engine/scene/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -248,30 +248,16 @@ SceneFiles::SceneFiles(const BehaviourRegistry& registry, std::filesystem::path 
 SceneFiles::~SceneFiles() = default;
 
 json SceneFiles::readJson(const std::string& file) {
-  std::ifstream in(m_contentRoot / file, std::ios::binary);
-  if (!in) {
-    m_log.error(file + ": /: cannot read the file");
+  if (const auto problem = contentNameProblem(file)) {
+    m_log.error(file + ": /: " + *problem);
     return json(json::value_t::discarded);
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    // Turn the byte offset into a line and column for the reader.
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    m_log.error(file + ": /: invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
+  JsonDocument document = readJsonFile(m_contentRoot / file);
+  if (!document.ok()) {
+    m_log.error(file + ": /: " + document.error);
     return json(json::value_t::discarded);
   }
+  return std::move(document.value);
 }
 
 bool SceneFiles::load(Scene& scene, const std::string& file) {

@@ -6,7 +6,7 @@
 namespace drone_test {
 
 DroneScene::DroneScene(engine::SceneSetupOptions options, const engine::BehaviourRegistry& classes)
-    : files(classes, PROPSTORM_CONTENT_DIR, log),
+    : files(classes, PROPSTORM_TEST_CONTENT_DIR, log),
       setup(&classes, log, options),
       store(&setup.store()),
       input(setup.input()),
@@ -57,7 +57,7 @@ void startBareDrone(DroneScene& s, const nlohmann::json& extraObjects) {
       {{"name", "Ground"}, {"transform", {{"position", {0, -0.5, 0}}}},
        {"components", {{{"class", "BoxCollider"}, {"settings", {{"size", {400, 1, 400}}}}}}}},
       {{"name", "Check_Finish_all"}, {"children", {{{"name", "Start_1"}, {"transform", {{"position", {0, 2, 0}}}}}}}},
-      {{"prefab", "../tests/drone/fixtures/bare_drone.json"}},
+      {{"prefab", "fixtures/bare_drone.json"}},
   });
   for (const auto& o : extraObjects) objects.push_back(o);
   s.load(nlohmann::json{{"objects", objects}});

@@ -19,9 +19,9 @@
 namespace drone_test {
 
 /// One live drone scene from the scene setup (a store in memory, an input state, the null sound
-/// device unless `options` names one), scene files from the game's content folder
-/// (tests/drone/fixtures reached as "../tests/drone/fixtures/..."), one physics step per frame
-/// of 0.02 s. The classes are the game's unless a test hands in a registry with more.
+/// device unless `options` names one), scene files from the build's test content folder (the
+/// game's content with tests/drone/fixtures beside it as "fixtures/", since content names may not
+/// leave their folder), one physics step per frame of 0.02 s. The classes are the game's unless a test hands in a registry with more.
 class DroneScene {
 public:
   static constexpr float kStep = 0.02f;

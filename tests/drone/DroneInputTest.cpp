@@ -45,7 +45,7 @@ TEST(DroneInput, EachModeAndLayoutReadsItsAxesWithTheirSigns) {
   for (const auto& c : cases) {
     DroneScene s;
     drone_test::presetFlightKeys(*s.store);
-    s.load(nlohmann::json{{"objects", {{{"prefab", "../tests/drone/fixtures/bare_drone.json"}}}}});
+    s.load(nlohmann::json{{"objects", {{{"prefab", "fixtures/bare_drone.json"}}}}});
     s.steps(1);
     auto& d = s.drone();
     d.ifGameInput = c.mode;
@@ -94,7 +94,7 @@ protected:
   void SetUp() override {
     drone_test::presetFlightKeys(*s.store);
     s.store->setInt(foundation::kIsGameInputPref, 1);
-    s.load(nlohmann::json{{"objects", {{{"prefab", "../tests/drone/fixtures/bare_drone.json"}}}}});
+    s.load(nlohmann::json{{"objects", {{{"prefab", "fixtures/bare_drone.json"}}}}});
     s.steps(1);
   }
   DroneScene s;
@@ -147,7 +147,7 @@ TEST_F(GamepadButtons, PauseButtonPausesTheGameWhenThereIsAPauseWindow) {
 
 TEST(DroneMapping, CapturesAxesAndButtonsForTheControlBeingListenedFor) {
   DroneScene s;
-  s.load(nlohmann::json{{"objects", {{{"prefab", "../tests/drone/fixtures/bare_drone.json"}}}}});
+  s.load(nlohmann::json{{"objects", {{{"prefab", "fixtures/bare_drone.json"}}}}});
   s.steps(1);
   auto& d = s.drone();
 

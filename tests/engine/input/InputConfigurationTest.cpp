@@ -27,6 +27,9 @@ TEST_F(InputConfigurationTest, AFaultyFileNamesFileAndPointerAndKeepsThePrevious
   };
   const Case cases[] = {
       {"{\n  \"axes\": [,]\n}", "input.json: /: invalid JSON at line 2"},
+      {R"({"axes": [], "gain": 1e400})", "input.json: /: invalid JSON: number overflow"},
+      {R"({"axes": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+       "input.json: /: nested deeper than 64 levels"},
       {"[]", "input.json: /: expected a JSON object"},
       {R"({"axes": [], "colour": 1})", "input.json: /colour: unknown key"},
       {R"({"axes": {}})", "input.json: /axes: expected a list"},
@@ -45,6 +48,9 @@ TEST_F(InputConfigurationTest, AFaultyFileNamesFileAndPointerAndKeepsThePrevious
        "input.json: /axes/1/negative/1: \"joystick button 20\": expected a button number from 0 to 19"},
       {R"({"axes": [{"name": "X", "source": "controllerAxis", "axis": 29}]})", "input.json: /axes/0/axis: "},
       {R"({"axes": [{"name": "X", "source": "controllerAxis", "axis": 1.5}]})", "input.json: /axes/0/axis: "},
+      {R"({"axes": [{"name": "X", "source": "controllerAxis", "axis": 4294967297}]})", "input.json: /axes/0/axis: "},
+      {R"({"axes": [{"name": "X", "source": "buttons", "positive": ["a"], "sensitivity": 1e39}]})",
+       "input.json: /axes/0/sensitivity: "},
       {R"({"axes": [{"name": "X", "source": "controllerAxis", "axis": 2, "deadZone": 1}]})",
        "input.json: /axes/0/deadZone: "},
       {R"({"axes": [{"name": "X", "source": "mouse", "mouseAxis": "z"}]})", "input.json: /axes/0/mouseAxis: "},

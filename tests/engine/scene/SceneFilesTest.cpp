@@ -408,6 +408,14 @@ std::vector<ErrorCase> errorCases() {
   return {
       {"BadJson", "scenes/bad_json.json", "", {{"scenes/bad_json.json: /: ", "invalid JSON at line 4, column 23"}}},
       {"MissingSceneFile", "scenes/nope.json", "", {{"scenes/nope.json: /: ", "cannot read"}}},
+      {"NumberBeyondDouble", "scenes/number_overflow.json", "", {{"scenes/number_overflow.json: /: ", "number overflow"}}},
+      {"NestedTooDeep", "scenes/deep.json", "", {{"scenes/deep.json: /: ", "nested deeper than 64 levels at line 1"}}},
+      {"SceneIsAFolder", "scenes", "", {{"scenes: /: ", "not a regular file"}}},
+      {"SceneOutsideTheContent", "../fixtures/scenes/race.json", "", {{"../fixtures/scenes/race.json: /: ", "\"..\""}}},
+      {"PrefabOutsideTheContent", "", R"({"objects": [{"prefab": "prefabs/../../prefabs/gate.json"}]})",
+       {{"prefabs/../../prefabs/gate.json: /: ", "not inside the content folder"}, {objects + "/prefab: ", "could not be loaded"}}},
+      {"PrefabAbsolute", "", withSettings(R"("spawn": {"prefab": "/dev/zero"})"),
+       {{"/dev/zero: /: ", "an absolute path"}, {settingAt("spawn"), "could not be loaded"}}},
       {"NotAnObject", "", "[1, 2]", {{std::string(kCase) + ": /: ", "expected a JSON object"}}},
       {"ObjectsNotAList", "", R"({"objects": {"name": "A"}})", {{std::string(kCase) + ": /objects: ", "list"}}},
       {"UnnamedObject", "", R"({"objects": [{"tag": "Gate"}]})", {{objects + ": ", "needs a \"name\""}}},
@@ -512,8 +520,11 @@ TEST_P(SceneLoadErrors, LogTheFileAndPathAndLeaveTheSceneAsItWas) {
     EXPECT_TRUE(found) << "no error line " << expected.where << "..." << expected.what;
   }
   // Every line names a file first.
-  for (const std::string& line : errors)
-    EXPECT_TRUE(line.rfind("scenes/", 0) == 0 || line.rfind("prefabs/", 0) == 0) << line;
+  for (const std::string& line : errors) {
+    bool named = line.rfind("scenes", 0) == 0 || line.rfind("prefabs/", 0) == 0;
+    for (const ExpectedLine& expected : c.lines) named = named || line.rfind(expected.where, 0) == 0;
+    EXPECT_TRUE(named) << line;
+  }
   EXPECT_EQ(rootNames(scene), (std::vector<std::string>{"Resident"}));
   EXPECT_EQ(scene.objectCount(), 1u);
   EXPECT_EQ(trace, traceBefore);
