@@ -1,3 +1,4 @@
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,17 +8,29 @@
 
 #include "apps/propstorm/GameClasses.h"
 #include "apps/propstorm/Scenario.h"
+#include "engine/app/ContentFolder.h"
 #include "engine/app/Game.h"
 #include "engine/app/WindowedRunner.h"
+#include "engine/core/XdgFolder.h"
+#include "engine/render/GlWindow.h"
 #include "engine/input/SdlInputDevices.h"
 #include "menu/FirstRun.h"
 #include "menu/GarageConfig.h"
 
 namespace {
 
-std::filesystem::path defaultContentRoot() {
-  if (const char* env = std::getenv("PROPSTORM_CONTENT"); env && *env) return env;
-  return PROPSTORM_CONTENT_DIR;
+// Longer runs are no one's intent, and frame counts past them would not fit the counters.
+constexpr double kMaxSeconds = 1e6;
+constexpr int kMaxWindowSide = 16384;
+
+// "WIDTHxHEIGHT" with both sides from 1 to kMaxWindowSide; false for anything else.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+  const char* end = text.data() + text.size();
+  auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+  if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return false;
+  auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+  return heightError == std::errc() && afterHeight == end && width >= 1 && height >= 1 && width <= kMaxWindowSide &&
+         height <= kMaxWindowSide;
 }
 
 }  // namespace
@@ -30,46 +43,82 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 0;
   std::string saveDir;
   std::string scenarioFile;
-  std::string contentDir = defaultContentRoot().string();
+  std::string contentDir;
   std::string windowed;
   bool fullscreen = false;
   std::string screenshot;
   double screenshotAt = 0.0;
   cli.add_flag("--headless", headless, "Run without a window or sound, at a fixed frame time, as fast as possible");
-  cli.add_option("--scene", scene, "Index of the scene to start in (0 main menu, 1-3 the locations)")
+  cli.add_option("--scene", scene, "Index of the scene to start in (0 main menu, 1-3 the locations, 4 the quadcopter sandbox)")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seconds", seconds, "Seconds of frames to run before stopping (headless: default 10)")
-      ->check(CLI::NonNegativeNumber);
-  cli.add_option("--seed", seed, "Seed of the random draws, for a reproducible run");
+      ->check(CLI::Range(0.0, kMaxSeconds));
+  cli.add_option("--seed", seed, "Seed of the random draws, for a reproducible run")
+      ->check(CLI::Validator(
+          [](const std::string& text) { return text.find('-') == std::string::npos ? "" : "expected a whole number from 0"; },
+          "UINT"));
   cli.add_option("--save-dir", saveDir, "Folder of the save file (default $XDG_DATA_HOME/propstorm)");
   cli.add_option("--scenario", scenarioFile,
                  "Run a scenario file headless, or drawn in a window with --screenshot (see docs/scenario.md)")
       ->check(CLI::ExistingFile);
-  cli.add_option("--content", contentDir, "Folder of the game's content files")->check(CLI::ExistingDirectory);
-  cli.add_option("--windowed", windowed, "Open a window of WxH pixels (default 1280x720)");
+  cli.add_option("--content", contentDir,
+                 "Folder of the game's content files (default $PROPSTORM_CONTENT, else found beside the program)");
+  cli.add_option("--windowed", windowed, "Open a window of WIDTHxHEIGHT pixels (default 1280x720)");
   cli.add_flag("--fullscreen", fullscreen, "Fill the screen");
   cli.add_option("--screenshot", screenshot, "Write a PNG of the picture after --at seconds, then stop");
   cli.add_option("--at", screenshotAt, "Seconds of frames (at the fixed frame time) before the screenshot")
-      ->check(CLI::NonNegativeNumber);
-  CLI11_PARSE(cli, argc, argv);
+      ->check(CLI::Range(0.0, kMaxSeconds));
+  cli.set_version_flag("--version", std::string("propstorm ") + PROPSTORM_VERSION);
+  cli.footer("Keys are read from the content folder's input.json, then from "
+             "$XDG_CONFIG_HOME/propstorm/input.json when that exists. Quit from the main menu or with the "
+             "window's close button.\n");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return cli.exit(e);  // --help and --version
+  } catch (const CLI::ParseError& e) {
+    // A usage error is one line and exit code 2, whatever the parser's own code for it.
+    std::fprintf(stderr, "propstorm: %s (see --help)\n", e.what());
+    return 2;
+  }
 
   if (headless && !screenshot.empty()) {
     std::fprintf(stderr, "propstorm: --screenshot draws in a window; leave out --headless\n");
     return 2;
   }
   engine::WindowRunOptions window;
-  if (!windowed.empty() && std::sscanf(windowed.c_str(), "%dx%d", &window.width, &window.height) != 2) {
-    std::fprintf(stderr, "propstorm: --windowed takes WIDTHxHEIGHT, e.g. 1280x720\n");
-    return 2;
-  }
-  if (window.width <= 0 || window.height <= 0) {
-    std::fprintf(stderr, "propstorm: the window needs a size above 0x0\n");
+  if (!windowed.empty() && !parseWindowSize(windowed, window.width, window.height)) {
+    std::fprintf(stderr, "propstorm: --windowed takes WIDTHxHEIGHT from 1x1 to %dx%d, e.g. 1280x720\n",
+                 kMaxWindowSide, kMaxWindowSide);
     return 2;
   }
   window.fullscreen = fullscreen;
   window.screenshotFile = screenshot;
   window.screenshotAt = screenshotAt;
   window.seconds = seconds;
+
+  if (contentDir.empty())
+    if (const char* fromEnvironment = std::getenv("PROPSTORM_CONTENT")) contentDir = fromEnvironment;
+  const engine::ContentSearch content =
+      engine::findContentFolder(contentDir, engine::executablePath(), PROPSTORM_INSTALLED_CONTENT);
+  if (content.found.empty()) {
+    std::string places;
+    for (const auto& place : content.tried) {
+      if (!places.empty()) places += " or ";
+      places += place.string();
+    }
+    std::fprintf(stderr, "propstorm: no content folder at %s; pass --content DIR or set PROPSTORM_CONTENT\n",
+                 places.empty() ? "any known place" : places.c_str());
+    return contentDir.empty() ? 1 : 2;
+  }
+
+  // Before the game opens its sound device, so a missing display is the only line.
+  if (!headless && scenarioFile.empty()) {
+    if (const std::string problem = engine::displayProblem(); !problem.empty()) {
+      std::fprintf(stderr, "propstorm: %s; run with --headless to play without a window\n", problem.c_str());
+      return 2;
+    }
+  }
 
   engine::Log log;
   engine::BehaviourRegistry registry;
@@ -84,7 +133,8 @@ int main(int argc, char** argv) {
   }
 
   engine::GameOptions options;
-  options.contentRoot = contentDir;
+  options.contentRoot = content.found;
+  options.userInputConfiguration = engine::xdgFolder("XDG_CONFIG_HOME", ".config") / "input.json";
   options.saveDirectory = saveDir.empty() ? engine::Store::defaultDirectory() : std::filesystem::path(saveDir);
   options.seed = seed;
   // A scenario runs headless unless its picture is wanted.

@@ -3,10 +3,10 @@
 namespace engine {
 namespace {
 
-// The content's input configuration, when it has one.
-std::filesystem::path inputConfigurationIn(const std::filesystem::path& contentRoot) {
-  const auto file = contentRoot / "input.json";
-  return std::filesystem::exists(file) ? file : std::filesystem::path();
+// `file` when it exists; error codes, not exceptions, for folders the game may not look into.
+std::filesystem::path ifPresent(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::exists(file, ec) ? file : std::filesystem::path();
 }
 
 }  // namespace
@@ -20,8 +20,11 @@ Game::Game(const BehaviourRegistry& registry, GameOptions options, Log& log)
                .saveFile = m_options.saveDirectory / Store::kFileName,
                .audio = m_options.headless ? AudioBackend::Null : AudioBackend::OpenAL,
                .contentRoot = m_options.contentRoot,
-               .inputConfiguration = inputConfigurationIn(m_options.contentRoot)}) {
+               .inputConfiguration = ifPresent(m_options.contentRoot / "input.json")}) {
   scene().provide<Game>(this);
+  // The player's own keys over the shipped ones.
+  if (const auto own = ifPresent(m_options.userInputConfiguration); !own.empty())
+    m_setup.input().loadConfiguration(own, log);
   readSceneList();
 }
 

@@ -21,6 +21,9 @@ struct GameOptions {
   std::filesystem::path contentRoot;
   /// The folder of the save file.
   std::filesystem::path saveDirectory;
+  /// The player's input configuration, read over the content folder's input.json when it
+  /// exists; empty for none.
+  std::filesystem::path userInputConfiguration;
   std::uint64_t seed = 0;
   /// Real seconds per frame in headless runs, so runs are reproducible.
   float frameTime = 1.0f / 60.0f;

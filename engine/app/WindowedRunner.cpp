@@ -15,6 +15,7 @@
 #include "engine/input/SdlInputDevices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiDraw.h"
 
@@ -109,6 +110,8 @@ int runWindowed(Game& game, const WindowRunOptions& options) {
   windowOptions.hidden = screenshot;
   windowOptions.resizable = !screenshot;
   std::string error;
+  windowOptions.icon = readImage(game.options().contentRoot / "icon.png", error);  // no icon is no fault
+  error.clear();
   std::unique_ptr<GlWindow> window = GlWindow::open(windowOptions, error);
   if (!window) {
     std::fprintf(stderr, "propstorm: %s; run with --headless to play without a window\n", error.c_str());

@@ -7,20 +7,59 @@
 
 namespace engine {
 
-std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("no display can be opened (") + SDL_GetError() + ")";
-    return nullptr;
+namespace {
+
+// Which display the environment names, or why there is none to try. Asked before SDL starts, so
+// that a missing display is one line of ours rather than each video driver's complaint.
+std::string missingDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x11 && *x11) || (wayland && *wayland)) return "";
+  return "no display can be opened (DISPLAY and WAYLAND_DISPLAY are not set)";
+}
+
+// The display tried (X when DISPLAY is set, else Wayland), for the line that says it can't be reached.
+std::string triedDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  if (x11 && *x11) return std::string("DISPLAY=").append(x11);
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return std::string("WAYLAND_DISPLAY=").append(wayland ? wayland : "");
+}
+
+// Starts SDL's video subsystem on the display the environment names; "" on success, else why not.
+std::string startVideo() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool driverChosen = asked && *asked;
+  if (!driverChosen) {
+    if (std::string missing = missingDisplay(); !missing.empty()) return missing;
+    // Only the driver of the display named: an X session must not also try Wayland, whose
+    // library complains on stderr about XDG_RUNTIME_DIR before SDL gives up on it.
+    const char* x11 = std::getenv("DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && *x11 ? "x11" : "wayland");
   }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return driverChosen ? std::string("no display can be opened (") + SDL_GetError() + ")"
+                        : "no display can be opened (" + triedDisplay() + " cannot be reached)";
   // Without a display SDL falls back to drawing nowhere; a game window there is no window at all,
   // unless that driver was asked for by name (SDL_VIDEODRIVER).
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+  if ((driver == "offscreen" || driver == "dummy") && !driverChosen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    error = "no display can be opened (DISPLAY and WAYLAND_DISPLAY are not set)";
-    return nullptr;
+    return "no display can be opened (" + triedDisplay() + " cannot be reached)";
   }
+  return "";
+}
+
+}  // namespace
+
+std::string displayProblem() {
+  const std::string problem = startVideo();
+  if (problem.empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return problem;
+}
+
+std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options, std::string& error) {
+  if (error = startVideo(); !error.empty()) return nullptr;
   std::unique_ptr<GlWindow> window(new GlWindow());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -36,6 +75,15 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowOptions& options, std::st
   if (!window->m_window) {
     error = std::string("the window can't be opened (") + SDL_GetError() + ")";
     return nullptr;
+  }
+  if (options.icon.width > 0) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(options.icon.rgba.data()), options.icon.width, options.icon.height, 32,
+        options.icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+      SDL_SetWindowIcon(window->m_window, icon);  // SDL keeps its own copy
+      SDL_FreeSurface(icon);
+    }
   }
   window->m_context = SDL_GL_CreateContext(window->m_window);
   if (!window->m_context) {

@@ -7,6 +7,8 @@
 
 struct SDL_Window;
 
+#include "engine/render/Image.h"
+
 namespace engine {
 
 /// How to open the window.
@@ -19,7 +21,13 @@ struct GlWindowOptions {
   bool hidden = false;
   bool vsync = true;
   bool resizable = true;
+  /// A picture for the window's title bar and task switcher; none when empty or unreadable.
+  Image icon;
 };
+
+/// Why no window can be opened on the display the environment names (one phrase, such as "no
+/// display can be opened (DISPLAY=:3 cannot be reached)"), or "" when one can.
+std::string displayProblem();
 
 /// An SDL window with an OpenGL 3.3 core context made current (only what OpenGL ES 3.0 also has
 /// is used). Owns SDL's video subsystem while it lives.

@@ -1,11 +1,11 @@
 #include "engine/store/Store.h"
 
+#include "engine/core/XdgFolder.h"
 #include "engine/store/SaveFileRecovery.h"
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -235,16 +235,7 @@ private:
 void Store::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void Store::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-fs::path Store::defaultDirectory() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "propstorm";
-  fs::path home;
-  if (const char* homeVariable = std::getenv("HOME"); homeVariable && fs::path(homeVariable).is_absolute())
-    home = homeVariable;
-  else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir)
-    home = user->pw_dir;
-  return home / ".local" / "share" / "propstorm";
-}
+fs::path Store::defaultDirectory() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 std::unique_ptr<Store> Store::open(const fs::path& file, Log& log) {
   std::error_code ec;
