@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 // would be replayed into whatever database next takes the name.
 constexpr std::array<const char*, 4> kSuffixes = {"", "-journal", "-wal", "-shm"};
 
+// The size of an SQLite database header; every save is at least that long.
+constexpr std::uintmax_t kHeaderBytes = 100;
+
 // ".damaged-<yyyymmdd-hhmmss>" in UTC.
 std::string damagedSuffix(std::chrono::system_clock::time_point now) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -64,7 +67,13 @@ std::optional<std::string> SaveFileRecovery::problemBeforeOpen(const fs::path& f
   }
   // SQLite accepts an empty file as an empty database, but a save is never empty: a fresh one is
   // complete before it takes the save's name, so an empty one was cut short by something else.
-  if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec) return "the file is empty";
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  const auto size = fs::file_size(file, ec);
+  if (ec) return std::nullopt;
+  if (size == 0) return "the file is empty";
+  // SQLite takes a file shorter than its 100-byte header for an empty database and would write
+  // over it; a save that short was cut off.
+  if (size < kHeaderBytes) return "the file is cut short at " + std::to_string(size) + " bytes";
   return std::nullopt;
 }
 

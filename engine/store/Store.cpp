@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -243,6 +244,14 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Log& log) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   const std::string name = file.string();
 
+  // A file the player may not read is theirs to fix, not damage: moving it aside would hide their
+  // progress behind a "damaged" name.
+  if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), R_OK) != 0) {
+    const int why = errno;
+    log.error("cannot use the save file " + name + ", leaving it as it is: " + std::strerror(why));
+    return nullptr;
+  }
+
   // The second round opens the fresh file that replaced a damaged one.
   for (int round = 0; round < 2; ++round) {
     std::optional<std::string> problem = SaveFileRecovery::problemBeforeOpen(file);
@@ -264,14 +273,17 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Log& log) {
         if (sqlite3_db_readonly(raw, "main") == 1)
           log.error("save file " + name + " is read-only; nothing will be saved");
         std::unique_ptr<Store> store(new Store(file, log, std::move(db)));
-        if (store->prepareStatements()) return store;
-        return nullptr;
-      }
-      if (blamesEnvironment(f.code)) {
+        // Statements that can't be prepared mean tables without the keys and constraints they
+        // rely on: such a save would never store anything, so it counts as damaged.
+        const std::optional<std::string> unusable = store->prepareStatements();
+        if (!unusable) return store;
+        problem = "its tables lack what the game needs: " + *unusable;
+      } else if (blamesEnvironment(f.code)) {
         log.error("cannot use the save file " + name + ", leaving it as it is: " + f.message);
         return nullptr;
+      } else {
+        problem = f.message;
       }
-      problem = f.message;
     }
     const MovedAside moved = SaveFileRecovery::moveAside(file, std::chrono::system_clock::now());
     if (!moved.error.empty()) {
@@ -295,14 +307,18 @@ std::unique_ptr<Store> Store::inMemory(Log& log) {
     return nullptr;
   }
   std::unique_ptr<Store> store(new Store(":memory:", log, std::move(db)));
-  return store->prepareStatements() ? std::move(store) : nullptr;
+  if (const std::optional<std::string> unusable = store->prepareStatements()) {
+    log.error("could not make a store in memory: " + *unusable);
+    return nullptr;
+  }
+  return store;
 }
 
 Store::Store(fs::path file, Log& log, Database db) : m_file(std::move(file)), m_log(log), m_db(std::move(db)) {}
 
 Store::~Store() = default;
 
-bool Store::prepareStatements() {
+std::optional<std::string> Store::prepareStatements() {
   const std::pair<Statement*, const char*> statements[] = {
       {&m_readValue, "SELECT type, value FROM store_values WHERE key = ?1"},
       {&m_writeValue,
@@ -329,12 +345,11 @@ bool Store::prepareStatements() {
     sqlite3_stmt* raw = nullptr;
     if (const int rc = sqlite3_prepare_v3(m_db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         rc != SQLITE_OK) {
-      m_log.error("cannot use the save file " + m_file.string() + ": " + sqlite3_errmsg(m_db.get()));
-      return false;
+      return std::string(sqlite3_errmsg(m_db.get()));
     }
     statement->reset(raw);
   }
-  return true;
+  return std::nullopt;
 }
 
 void Store::reportFailure(std::string_view what, std::string_view key) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,7 +122,8 @@ private:
   class Step;
 
   Store(std::filesystem::path file, Log& log, Database db);
-  bool prepareStatements();
+  /// Prepares the cached statements; the reason when one can't be.
+  std::optional<std::string> prepareStatements();
   bool hasRow(Step& step, std::string_view subject) const;
   bool find(Step& step, std::string_view key, ValueType type) const;
   void writeValue(std::string_view key, ValueType type, long long number, std::string_view text);

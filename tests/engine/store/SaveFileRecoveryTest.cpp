@@ -89,19 +89,39 @@ std::string flipLeafPage(const fs::path& scratch) {
   return bytes;
 }
 
+// Opens (or makes) the database at `file` and runs `sql` on it; the caller closes it.
+sqlite3* openAndRun(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  return db;
+}
+
 // A database of someone else's making whose values table has other columns, copied while open so
 // that its rows are only in its log: closing it after the check must not fold the log in.
 std::pair<std::string, std::string> tableOfAnotherShape(const fs::path& scratch) {
   const fs::path file = scratch / "foreign.sqlite3";
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db,
-               "PRAGMA journal_mode = WAL; CREATE TABLE store_values (key TEXT PRIMARY KEY, value);"
-               "INSERT INTO store_values VALUES ('Max_Angle_Pref', 77);",
-               nullptr, nullptr, nullptr);
+  sqlite3* db = openAndRun(file,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE store_values (key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO store_values VALUES ('Max_Angle_Pref', 77);");
   std::pair<std::string, std::string> files{readBytes(file), readBytes(SaveFileRecovery::companion(file, "-wal"))};
   sqlite3_close(db);
   return files;
+}
+
+// A save the store made, whose parts table then lost the uniqueness of names that the store's
+// writes rely on; folded in, so that opening it changes no byte.
+std::string partsWithoutUniqueNames(const fs::path& scratch) {
+  const fs::path file = scratch / "loose.sqlite3";
+  {
+    Log quiet;
+    quiet.setEcho(false);
+    Store::open(file, quiet);
+  }
+  sqlite3_close(openAndRun(file,
+                           "DROP TABLE owned_parts; CREATE TABLE owned_parts (seq INTEGER PRIMARY KEY,"
+                           " name TEXT NOT NULL, selected INTEGER NOT NULL DEFAULT 0);"));
+  return readBytes(file);
 }
 
 struct DamageCase {
@@ -119,6 +139,16 @@ TEST(DamagedSaveFile, IsMovedAsideByteForByteAndReplacedByAFreshStore) {
          return Files{{"", ""}};
        },
        "empty"},
+      {"one-byte file",
+       [](const fs::path&) {
+         return Files{{"", "S"}};
+       },
+       "cut short at 1 bytes"},
+      {"parts table without its unique names",
+       [](const fs::path& s) {
+         return Files{{"", partsWithoutUniqueNames(s)}};
+       },
+       "lack what the game needs"},
       {"truncated file",
        [](const fs::path& s) {
          const std::string bytes = healthySave(s);
