@@ -297,7 +297,7 @@ void Scene::flushDestroyed() {
       GameObject* owner = handle.get();
       if (!owner) continue;
       auto& list = owner->m_components;
-      auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c->m_serial == serial; });
+      auto it = std::find_if(list.begin(), list.end(), [serial = serial](const auto& c) { return c->m_serial == serial; });
       if (it == list.end()) continue;
       Behaviour& b = **it;
       b.stopAllSequences();
