@@ -20,7 +20,7 @@ constexpr float kShoreBelowBasin = 1.2f;
 void Landscape::describe(engine::ClassBuilder<Landscape>& b) {
   b.field("seed", &Landscape::seed)
       .field("extent", &Landscape::extent)
-      .field("resolution", &Landscape::resolution)
+      .field("resolution", &Landscape::resolution, 2, 1025)
       .field("hillHeight", &Landscape::hillHeight)
       .field("mountainHeight", &Landscape::mountainHeight)
       .field("hillWavelength", &Landscape::hillWavelength)

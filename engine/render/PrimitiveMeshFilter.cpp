@@ -8,7 +8,7 @@ namespace engine {
 void PrimitiveMeshFilter::describe(ClassBuilder<PrimitiveMeshFilter>& b) {
   b.field("shape", &PrimitiveMeshFilter::shape)
       .field("size", &PrimitiveMeshFilter::size)
-      .field("segments", &PrimitiveMeshFilter::segments)
+      .field("segments", &PrimitiveMeshFilter::segments, 3, 256)
       .field("color", &PrimitiveMeshFilter::color)
       .field("seed", &PrimitiveMeshFilter::seed);
 }

@@ -24,6 +24,11 @@ public:
   /// A setting: a public data member that scene files set and probes read by name.
   template <class F>
   ClassBuilder& field(std::string_view name, F T::*member);
+  /// A setting that scene files may set only within [lowest, highest]: counts and sizes that
+  /// decide how much the game builds, where an outsize value would hang it or exhaust memory.
+  template <class F>
+    requires std::is_arithmetic_v<F>
+  ClassBuilder& field(std::string_view name, F T::*member, F lowest, F highest);
   /// A message operation: a public member function called by name (see Operation.h).
   template <class M>
   ClassBuilder& op(std::string_view name, M member) {
@@ -72,6 +77,26 @@ ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F T::*member) {
   if constexpr (HasReferences<F>)
     f.remap = [member](Behaviour& b, const CopyMap& copies) { FieldCodec<F>::remap(static_cast<T&>(b).*member, copies); };
   m_info.fields.push_back(std::move(f));
+  return *this;
+}
+
+template <class T>
+template <class F>
+  requires std::is_arithmetic_v<F>
+ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F T::*member, F lowest, F highest) {
+  field(name, member);
+  FieldInfo& f = m_info.fields.back();
+  f.read = [member, lowest, highest](Behaviour& b, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    F value{};
+    if (!FieldCodec<F>::read(j, value, ctx, path)) return false;
+    if (value < lowest || value > highest) {
+      ctx.error(path, "expected a value from " + FieldCodec<F>::write(lowest).dump() + " to " +
+                          FieldCodec<F>::write(highest).dump());
+      return false;
+    }
+    static_cast<T&>(b).*member = value;
+    return true;
+  };
   return *this;
 }
 

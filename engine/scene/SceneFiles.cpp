@@ -37,6 +37,20 @@ std::vector<std::string> splitPath(const std::string& path) {
   return parts;
 }
 
+// The objects of the tree under `root`, itself included; walked without recursion, since
+// prefabs nested in prefabs may make it deep.
+std::size_t objectsIn(const GameObject& root) {
+  std::size_t count = 0;
+  std::vector<const GameObject*> pending{&root};
+  while (!pending.empty()) {
+    const GameObject* object = pending.back();
+    pending.pop_back();
+    ++count;
+    pending.insert(pending.end(), object->children().begin(), object->children().end());
+  }
+  return count;
+}
+
 }  // namespace
 
 /// Builds the objects of one file into a scene that runs nothing, collecting every fault.
@@ -115,6 +129,11 @@ GameObject* SceneFiles::Builder::buildObject(const json& j, const std::string& p
     }
     const ObjectHandle root = prefab(at(path, "prefab"), file.get<std::string>());
     if (!root) return nullptr;
+    // Prefabs of prefabs multiply: each level copies the whole of the one below it.
+    if (m_target.objectCount() + objectsIn(*root.get()) > kMaxObjects) {
+      error(at(path, "prefab"), "the copies would make more than " + std::to_string(kMaxObjects) + " objects");
+      return nullptr;
+    }
     object = &m_target.instantiate(*root.get(), parent);
     object->setName(root.get()->name());
   }

@@ -21,6 +21,9 @@ namespace engine {
 /// left as it was.
 class SceneFiles {
 public:
+  /// The most objects one scene, or all prefab templates together, may hold.
+  static constexpr std::size_t kMaxObjects = 100000;
+
   /// `contentRoot` is the folder that file names are relative to.
   SceneFiles(const BehaviourRegistry& registry, std::filesystem::path contentRoot, Log& log);
   ~SceneFiles();

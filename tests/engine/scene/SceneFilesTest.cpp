@@ -49,7 +49,9 @@ public:
         .field("weights", &AllSettings::weights)
         .field("names", &AllSettings::names)
         .field("targets", &AllSettings::targets)
-        .field("mode", &AllSettings::mode);
+        .field("mode", &AllSettings::mode)
+        .field("copies", &AllSettings::copies, 0, 100)
+        .field("radius", &AllSettings::radius, 0.5f, 10.0f);
   }
 
   int count = 0;
@@ -66,6 +68,8 @@ public:
   std::vector<std::string> names;
   std::vector<ObjectHandle> targets;
   Mode mode = Mode::Off;
+  int copies = 1;
+  float radius = 1.0f;
 };
 
 // Holds a reference and records, when it wakes, what the reference showed at that moment.
@@ -430,6 +434,12 @@ std::vector<ErrorCase> errorCases() {
       {"IntWrapsAsUnsigned", "", withSettings(R"("count": 18446744073709551615)"), {{settingAt("count"), "int"}}},
       {"FloatGivenText", "", withSettings(R"("speed": "fast")"), {{settingAt("speed"), "float"}}},
       {"FloatOutOfRange", "", withSettings(R"("speed": 1e39)"), {{settingAt("speed"), "float"}}},
+      {"CountAboveItsLimit", "", withSettings(R"("copies": 101)"), {{settingAt("copies"), "from 0 to 100"}}},
+      {"CountBelowItsLimit", "", withSettings(R"("copies": -1)"), {{settingAt("copies"), "from 0 to 100"}}},
+      {"SizeBelowItsLimit", "", withSettings(R"("radius": 0.25)"), {{settingAt("radius"), "from 0.5 to 10"}}},
+      {"LimitedCountGivenText", "", withSettings(R"("copies": "many")"), {{settingAt("copies"), "int"}}},
+      {"CopiesOfCopies", "", R"({"objects": [{"prefab": "prefabs/fan_a.json"}]})",
+       {{"prefabs/fan_a.json: /children/", "more than 100000 objects"}, {objects + "/prefab: ", "could not be loaded"}}},
       {"BoolGivenNumber", "", withSettings(R"("armed": 1)"), {{settingAt("armed"), "true or false"}}},
       {"TextGivenNumber", "", withSettings(R"("label": 5)"), {{settingAt("label"), "text"}}},
       {"VectorTooShort", "", withSettings(R"("offset": [1, 2])"), {{settingAt("offset"), "3-vector"}}},
