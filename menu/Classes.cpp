@@ -1,6 +1,9 @@
 #include "menu/Classes.h"
 
+#include "menu/BatteryFPSCounter.h"
 #include "menu/DetectUnknownControllerMappings.h"
+#include "menu/colorize.h"
+#include "menu/colorize_FPS_Counter.h"
 #include "menu/FPSCounter1.h"
 #include "menu/Script_Lang_selector.h"
 #include "menu/GarageBuilder.h"
@@ -31,6 +34,9 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<btn_cam_change>("btn_cam_change");
   registry.add<button_Fire>("button_Fire");
   registry.add<FPSCounter1>("FPSCounter1");
+  registry.add<BatteryFPSCounter>("BatteryFPSCounter");
+  registry.add<colorize>("colorize");
+  registry.add<colorize_FPS_Counter>("colorize_FPS_Counter");
   registry.add<SelectButtonFocus>("SelectButtonFocus");
   registry.add<Script_Lang_selector>("Script_Lang_selector");
   registry.add<DetectUnknownControllerMappings>("DetectUnknownControllerMappings");

@@ -5,7 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiText.h"
 #include "menu/Classes.h"
+#include "engine/input/InputState.h"
+#include "engine/render/MeshRenderer.h"
+#include "menu/BatteryFPSCounter.h"
 #include "menu/FPSCounter1.h"
+#include "menu/colorize.h"
 #include "menu/GarageBuilder.h"
 #include "menu/Script_Lang_selector.h"
 #include "engine/ui/UiText3D.h"
@@ -48,6 +52,45 @@ TEST_F(PresentationScripts, ARotatingObjectTurnsItsSpeedEveryFrame) {
   turner.rotateSpeed = 2.0f;
   for (int i = 0; i < 10; ++i) scene.step(1.0f / 30);
   EXPECT_NEAR(engine::quatToEuler(turner.transform().localRotation()).y, 340.0f, 1e-3f);
+}
+
+TEST_F(PresentationScripts, TheZeroKeyShowsTheFrameRateAndPausedItReadsZero) {
+  engine::InputState input;
+  scene.provide<engine::InputState>(&input);
+  engine::GameObject& object = scene.createObject("Battery FPS");
+  auto& text = object.addComponent<engine::UiText>();
+  object.addComponent<BatteryFPSCounter>();
+  auto frame = [&] {
+    input.update(0.025f);
+    scene.step(0.025f);
+    input.endFrame();
+  };
+  frame();
+  EXPECT_EQ(text.text, "");
+  input.setKey("0", true);
+  frame();
+  input.setKey("0", false);
+  EXPECT_EQ(text.text, "40");
+  scene.clock().setTimeScale(0.0f);
+  frame();
+  EXPECT_EQ(text.text, "0");
+  input.setKey("0", true);
+  frame();
+  EXPECT_EQ(text.text, "");
+}
+
+TEST_F(PresentationScripts, ColourGoesToTheTextOrElseTheRenderer) {
+  engine::GameObject& label = scene.createObject("Label");
+  auto& text = label.addComponent<engine::UiText>();
+  auto& onText = label.addComponent<colorize>();
+  onText.ifGUI_Text = true;
+  onText.color = {1, 0, 0, 1};
+  engine::GameObject& box = scene.createObject("Box");
+  auto& renderer = box.addComponent<engine::MeshRenderer>();
+  box.addComponent<colorize>().color = {0, 1, 0, 1};
+  scene.step(0.02f);
+  EXPECT_EQ(text.color, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(renderer.color, glm::vec4(0, 1, 0, 1));
 }
 
 TEST_F(PresentationScripts, ALocalisedLabelTakesTheTextOfItsLanguage) {
