@@ -8,6 +8,7 @@
 #include "menu/Script_Lang_selector.h"
 #include "menu/GarageBuilder.h"
 #include "menu/SelectButtonFocus.h"
+#include "menu/SmoothFollow_Car.h"
 #include "menu/btn_GUI_onTouch.h"
 #include "menu/btn_cam_change.h"
 #include "menu/button_Fire.h"
@@ -38,6 +39,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<colorize>("colorize");
   registry.add<colorize_FPS_Counter>("colorize_FPS_Counter");
   registry.add<SelectButtonFocus>("SelectButtonFocus");
+  registry.add<SmoothFollow_Car>("SmoothFollow_Car");
   registry.add<Script_Lang_selector>("Script_Lang_selector");
   registry.add<DetectUnknownControllerMappings>("DetectUnknownControllerMappings");
   registry.add<test_orbit>("test_orbit");

@@ -11,6 +11,7 @@
 #include "menu/FPSCounter1.h"
 #include "menu/colorize.h"
 #include "menu/GarageBuilder.h"
+#include "menu/SmoothFollow_Car.h"
 #include "menu/Script_Lang_selector.h"
 #include "engine/ui/UiText3D.h"
 
@@ -91,6 +92,19 @@ TEST_F(PresentationScripts, ColourGoesToTheTextOrElseTheRenderer) {
   scene.step(0.02f);
   EXPECT_EQ(text.color, glm::vec4(1, 0, 0, 1));
   EXPECT_EQ(renderer.color, glm::vec4(0, 1, 0, 1));
+}
+
+TEST_F(PresentationScripts, TheCarCameraSettlesBehindAndAboveItsCar) {
+  engine::GameObject& car = scene.createObject("Car");
+  car.transform().setPosition({20.0f, 1.0f, 0.0f});
+  car.transform().setRotation(engine::eulerToQuat({0.0f, 90.0f, 0.0f}));
+  auto& follow = scene.createObject("Camera").addComponent<SmoothFollow_Car>();
+  follow.target = &car;
+  for (int i = 0; i < 600; ++i) scene.step(1.0f / 60);
+  const glm::vec3 at = follow.transform().position();
+  EXPECT_NEAR(at.x, 10.0f, 0.05f);  // ten metres behind a car facing +X
+  EXPECT_NEAR(at.y, 6.0f, 0.05f);
+  EXPECT_NEAR(at.z, 0.0f, 0.05f);
 }
 
 TEST_F(PresentationScripts, ALocalisedLabelTakesTheTextOfItsLanguage) {
