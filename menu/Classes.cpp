@@ -14,6 +14,7 @@
 #include "menu/button_Fire.h"
 #include "menu/GooglePlayServices.h"
 #include "menu/InventoryListener.h"
+#include "menu/JoystickTester.h"
 #include "menu/MainMenuScreens.h"
 #include "menu/MenuCameras.h"
 #include "menu/MenuSelectTrigger_touch.h"
@@ -40,6 +41,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<colorize_FPS_Counter>("colorize_FPS_Counter");
   registry.add<SelectButtonFocus>("SelectButtonFocus");
   registry.add<SmoothFollow_Car>("SmoothFollow_Car");
+  registry.add<JoystickTester>("JoystickTester");
   registry.add<Script_Lang_selector>("Script_Lang_selector");
   registry.add<DetectUnknownControllerMappings>("DetectUnknownControllerMappings");
   registry.add<test_orbit>("test_orbit");

@@ -11,6 +11,7 @@
 #include "menu/FPSCounter1.h"
 #include "menu/colorize.h"
 #include "menu/GarageBuilder.h"
+#include "menu/JoystickTester.h"
 #include "menu/SmoothFollow_Car.h"
 #include "menu/Script_Lang_selector.h"
 #include "engine/ui/UiText3D.h"
@@ -105,6 +106,20 @@ TEST_F(PresentationScripts, TheCarCameraSettlesBehindAndAboveItsCar) {
   EXPECT_NEAR(at.x, 10.0f, 0.05f);  // ten metres behind a car facing +X
   EXPECT_NEAR(at.y, 6.0f, 0.05f);
   EXPECT_NEAR(at.z, 0.0f, 0.05f);
+}
+
+TEST_F(PresentationScripts, TheJoystickTesterNamesTheInputWithoutASpace) {
+  engine::InputState input;
+  scene.provide<engine::InputState>(&input);
+  input.setControllerNames({"Pad A", "Pad B"});
+  auto& tester = scene.createObject("Tester").addComponent<JoystickTester>();
+  scene.step(0.02f);
+  EXPECT_EQ(tester.joysticks, "Joysticks\n0:Pad A\n1:Pad B\n");
+  tester.ChangeListenAxis("Throttle");
+  input.setControllerAxis(27, -1.0f);
+  scene.step(0.02f);
+  EXPECT_EQ(tester.inputThrottle, "Axis27");
+  EXPECT_FALSE(tester.ifListen);
 }
 
 TEST_F(PresentationScripts, ALocalisedLabelTakesTheTextOfItsLanguage) {
