@@ -2,7 +2,9 @@
 
 #include "race/CharacterDamage_PickUp.h"
 #include "race/CharacterDamage_bike.h"
+#include "race/Chelovec_anim.h"
 #include "race/Drone_bot_move.h"
+#include "race/Fireshow.h"
 #include "race/GatePilot.h"
 #include "race/Lampochki.h"
 #include "race/Mishens_manager.h"
@@ -24,6 +26,9 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Drone_bot_move>("Drone_bot_move");
   registry.add<Lampochki>("Lampochki");
   registry.add<rupor_voice>("rupor_voice");
+  registry.add<Chelovec_anim>("Chelovec_anim");
+  registry.add<Audience_Damage>("Audience_Damage");
+  registry.add<Fireshow>("Fireshow");
 }
 
 }  // namespace race

@@ -142,15 +142,55 @@ def track_objects(root, index, track):
             settings["nextObject"] = {"object": group_path + "/" + names[i + 1]}
         elif laps > 1:
             settings["nextObject"] = {"object": group_path + "/" + names[1]}
-        if name == "CheckPoint_Finish" and track.get("fireworks"):
-            settings["FireShowObj"] = {"object": root + "/Decor/Decor_Track_%d/Fireworks" % (index + 1)}
+        decor_path = root + "/Decor/Decor_Track_%d" % (index + 1)
+        if name == "CheckPoint_Finish":
+            settings["FireShowObj"] = {"object": decor_path + "/Fireworks"}
+        if i == SPECTATOR_GATE:
+            settings.update({"PeopleObj": {"object": decor_path + "/Spectators"}, "PeopleAnimSel": 2})
         objects.append(gate(name, p, yaw, colour, settings, group_path + "/" + name))
     group = {"name": "Mishen_Track_%d" % (index + 1), "components": [
         {"class": "Mishens_manager", "settings": {"pCurrentMission": index}}], "children": objects}
     start_point = {"name": "Start_%d" % (index + 1),
                    "transform": {"position": start, "rotation": [0, yaw_towards(start, gates[0]), 0]}}
-    decor = {"name": "Decor_Track_%d" % (index + 1), "children": decoration(track)}
+    decor = {"name": "Decor_Track_%d" % (index + 1),
+             "children": decoration(track) + presentation(root + "/Decor/Decor_Track_%d" % (index + 1), points)}
     return group, start_point, decor
+
+
+SPECTATOR_GATE = 2   # the crowd stands beside the third gate of each chain
+
+
+def presentation(path, points):
+    """Spectators beside a gate, who cheer when it is passed, and fireworks beyond the finish."""
+    gate, before = points[SPECTATOR_GATE], points[SPECTATOR_GATE - 1]
+    yaw = math.radians(yaw_towards(before, gate))
+    side = [-math.sin(yaw) * 7.0, -math.cos(yaw) * 7.0]   # 7 m to the gate's right
+    crowd_at = [round(gate[0] + side[0], 2), 0, round(gate[2] + side[1], 2)]
+    facing = round(math.degrees(math.atan2(-side[0], -side[1])) % 360, 1)   # +Z looks at the gate
+    along = [math.cos(yaw), -math.sin(yaw)]
+    people = []
+    for k in range(5):
+        offset = (k - 2) * 1.3
+        people.append({"prefab": "prefabs/bodies/spectator.json", "name": "Spectator_%d" % (k + 1),
+                       "transform": {"position": [round(along[0] * offset, 2), 0, round(along[1] * offset, 2)],
+                                     "rotation": [0, facing, 0]},
+                       "children": [{"name": "Hit_Box", "transform": {"position": [0, 1, 0]}, "components": [
+                           {"class": "BoxCollider", "settings": {"size": [0.7, 2, 0.7], "isTrigger": True}},
+                           {"class": "Audience_Damage"}]}]})
+    crowd = {"name": "Spectators", "transform": {"position": crowd_at}, "components": [
+        {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 6.0}},
+        {"class": "Chelovec_anim", "settings": {"AudioStart": "bonus", "AudioClap": "coin"}}], "children": people}
+    finish = points[-1]
+    colours = [[1, 0.3, 0.2, 1], [0.3, 0.8, 1, 1], [1, 0.9, 0.3, 1], [0.5, 1, 0.4, 1]]
+    rockets = [{"name": "Firework_%d" % (k + 1), "transform": {"position": [(k - 1.5) * 4, 12 + 3 * (k % 2), 0]},
+                "components": [{"class": "ParticleSystem", "settings": {
+                    "looping": False, "playOnAwake": False, "duration": 0.2, "emissionRate": 0, "burstCount": 80,
+                    "startLifetime": 1.4, "startSpeed": 9, "startSize": 0.35, "startColor": c,
+                    "gravityModifier": 0.35, "shape": 1, "radius": 0.3}}]} for k, c in enumerate(colours)]
+    fireworks = {"name": "Fireworks", "transform": {"position": [finish[0], 0, finish[2]]}, "components": [
+        {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 10.0}},
+        {"class": "Fireshow", "settings": {"aSource": {"object": path + "/Fireworks"}}}], "children": rockets}
+    return [crowd, fireworks]
 
 
 def decoration(track):

@@ -11,6 +11,7 @@
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/render/RenderClasses.h"
+#include "engine/anim/AnimClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "drone/Classes.h"
 #include "world/Classes.h"
@@ -36,6 +37,7 @@ const engine::BehaviourRegistry& classes() {
     engine::registerRenderClasses(made);
     engine::registerUiClasses(made);
     engine::registerNavClasses(made);  // the race locations' path movers
+    engine::registerAnimClasses(made);  // the race locations' spectators
     race::registerClasses(made);
     drone::registerClasses(made);
     world::registerClasses(made);

@@ -26,7 +26,9 @@ public:
 /// A drone test scene that knows the race classes and the interface widgets too.
 class RaceScene : public drone_test::DroneScene {
 public:
-  explicit RaceScene(std::uint64_t seed = 1) : DroneScene(seed, registry()) {}
+  /// The spectators' clips are read from the game's content folder.
+  explicit RaceScene(std::uint64_t seed = 1)
+      : DroneScene(engine::SceneSetupOptions{.seed = seed, .contentRoot = PROPSTORM_CONTENT_DIR}, registry()) {}
 
   /// Location `location`'s scene with a fresh save's race keys, the flight keys preset and
   /// `enabledLevels` tracks unlocked, run for its first frame.
