@@ -22,3 +22,15 @@ for shot in firing-range:1.0 explosion:1.2 barrels-burst:2.7; do
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$range" --windowed 1280x720 \
     --screenshot "$out/${shot%%:*}.png" --at "${shot#*:}" >/dev/null 2>&1
 done
+# The races: the track menu, the medal choice, a race in progress on each location (the gate
+# pilot flying, opponents and spectators about) and the result window of race-gold.json.
+race() {
+  save="$(mktemp -d)"
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$1" --windowed 1280x720 \
+    --save-dir "$save" --screenshot "$out/$2" --at "$3" >/dev/null 2>&1
+  rm -rf "$save"
+}
+race "$out/race-location-1.json" race-track-menu.png 1.8
+race "$out/race-location-1.json" race-difficulty.png 7.8
+for n in 1 2 3; do race "$out/race-location-$n.json" "race-location-$n.png" 17; done
+race "$out/../../content/scenarios/race-gold.json" race-result.png 34.5
