@@ -33,7 +33,7 @@ json squarePath() {
   json children = json::array();
   const int corners[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   for (int i = 0; i < 4; ++i)
-    children.push_back({{"name", "P" + std::to_string(i + 1)},
+    children.push_back({{"name", std::string("P").append(std::to_string(i + 1))},
                         {"transform", {{"position", {corners[i][0], 0, corners[i][1]}}}}});
   return {{"name", "Path"}, {"children", children}};
 }
