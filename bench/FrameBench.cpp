@@ -3,6 +3,8 @@
 // through the input state, plus the renderer's per-frame walk over the meshes (bounds, view test,
 // the see-through list), which is the CPU part of drawing that does not need GL. Measured in
 // frames per second against the 60 fps budget (16.7 ms); the goal is 2 ms, 8.35 times the budget.
+// Also the same step against one of the location with its scenery (terrain, woods, village)
+// replaced by a flat ground box: still scenery should cost next to nothing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "apps/propstorm/GameClasses.h"
 #include "bench/Comparison.h"
 #include "engine/app/Game.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
@@ -40,7 +43,7 @@ struct Location1 {
   int frame = 0;
   std::size_t drawn = 0;
 
-  Location1() {
+  explicit Location1(bool withScenery = true) {
     log.setEcho(false);
     propstorm::registerGameClasses(registry);
     std::string pattern = (std::filesystem::temp_directory_path() / "frame-bench-XXXXXX").string();
@@ -54,6 +57,7 @@ struct Location1 {
     drone_test::presetFlightKeys(game->store());
     if (!game->loadScene(6)) std::abort();  // the flight test ground: location 1 races, with no drone until a track is chosen
     engine::Scene& scene = game->scene();
+    if (!withScenery) replaceSceneryWithGround(scene);
     drone = scene.find("Drone");
     if (!drone) std::abort();
     // The location has no camera of its own until the drone's cameras come; a chase camera
@@ -66,6 +70,17 @@ struct Location1 {
   ~Location1() {
     game.reset();
     std::filesystem::remove_all(saveDir);
+  }
+
+  // The terrain is flat at height 0 around the start, so the drone takes off and flies the same.
+  static void replaceSceneryWithGround(engine::Scene& scene) {
+    engine::GameObject* scenery = scene.find("Scenery_1");
+    if (!scenery) std::abort();
+    scene.destroy(*scenery);
+    scene.flushDestroyed();
+    engine::GameObject& ground = scene.createObject("Bench_Ground");
+    ground.transform().setPosition({0.0f, -0.5f, 0.0f});
+    ground.addComponent<engine::BoxCollider>().setSize({640.0f, 1.0f, 640.0f});
   }
 
   // A slow circle a few metres up: throttle, roll and a little yaw, changed every few seconds.
@@ -123,8 +138,8 @@ void gameFrame(benchmark::State& state) {
   state.counters["meshes_drawn"] = double(location.drawn);
 }
 
-void gameStepOnly(benchmark::State& state) {
-  Location1 location;
+void gameStepOnly(benchmark::State& state, bool withScenery) {
+  Location1 location(withScenery);
   for (auto _ : state) location.step();
   frameCounters(state, double(state.iterations()));
 }
@@ -138,7 +153,12 @@ void budget(benchmark::State& state) {
 const bool registered = [] {
   const double goal = 1.0 / (kGoalFrameSeconds * kBudgetFps);
   bench::compareRate("location 1 frame (step + draw list) vs 60 fps", "fps", gameFrame, budget, goal);
-  bench::compareRate("location 1 Game::step alone vs 60 fps", "fps", gameStepOnly, budget, goal);
+  bench::compareRate(
+      "location 1 Game::step alone vs 60 fps", "fps", [](benchmark::State& s) { gameStepOnly(s, true); }, budget,
+      goal);
+  bench::compare(
+      "location 1 step with its scenery vs without", [](benchmark::State& s) { gameStepOnly(s, true); },
+      [](benchmark::State& s) { gameStepOnly(s, false); }, 1.15);
   return true;
 }();
 

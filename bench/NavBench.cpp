@@ -31,7 +31,7 @@ glm::vec3 goalOf(int i, int frame) { return (frame / kFramesPerLeg) % 2 == 0 ? e
 void box(engine::Scene& scene, glm::vec3 at, glm::vec3 size) {
   engine::GameObject& o = scene.createObject("box");
   o.transform().setPosition(at);
-  o.addComponent<engine::BoxCollider>().size = size;
+  o.addComponent<engine::BoxCollider>().setSize(size);
 }
 
 struct NavScene {

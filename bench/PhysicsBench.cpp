@@ -45,7 +45,7 @@ struct EngineScene {
     log.setEcho(false);
     engine::GameObject& ground = scene.createObject("ground");
     ground.transform().setPosition({18, -0.5f, 15});
-    ground.addComponent<engine::BoxCollider>().size = {60, 1, 60};
+    ground.addComponent<engine::BoxCollider>().setSize({60, 1, 60});
     for (int i = 0; i < kBodies; ++i) {
       engine::GameObject& o = scene.createObject("body");
       o.transform().setPosition(placeOf(i));
@@ -53,8 +53,8 @@ struct EngineScene {
       if (i % 3 == 1) o.addComponent<engine::SphereCollider>();
       if (i % 3 == 2) {
         auto& capsule = o.addComponent<engine::CapsuleCollider>();
-        capsule.height = 1;
-        capsule.direction = 0;  // lying down
+        capsule.setHeight(1);
+        capsule.setDirection(0);  // lying down
       }
       o.addComponent<ContactCounter>();
       bodies.push_back(&o.addComponent<engine::Rigidbody>());

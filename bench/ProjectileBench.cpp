@@ -43,7 +43,7 @@ struct Range {
     scene.setCatalog(&registry());
     engine::GameObject& ground = scene.createObject("Ground");
     ground.transform().setPosition({0, -0.5f, 0});
-    ground.addComponent<engine::BoxCollider>().size = {400, 1, 400};
+    ground.addComponent<engine::BoxCollider>().setSize({400, 1, 400});
     for (int i = 0; i < kCrates; ++i) {
       engine::GameObject& crate = scene.createObject("Crate");
       crate.transform().setPosition({float(i % 20) * 3.0f - 30.0f, 0.5f, float(i / 20) * 3.0f - 15.0f});
@@ -54,7 +54,7 @@ struct Range {
       engine::GameObject& shot = scene.createObject("Rocket");
       const float angle = 6.2831853f * float(i) / float(kProjectiles);
       shot.transform().setPosition({20.0f * std::cos(angle), 30.0f + float(i % 5), 20.0f * std::sin(angle)});
-      shot.addComponent<engine::SphereCollider>().radius = 0.12f;
+      shot.addComponent<engine::SphereCollider>().setRadius(0.12f);
       auto& body = shot.addComponent<engine::Rigidbody>();
       body.useGravity = false;
       if (rockets) shot.addComponent<combat::Rocket1>().timeOut = 1e6f;

@@ -31,7 +31,7 @@ engine::Sequence part_broken::BrokeParts(std::string name) {
   engine::GameObject& part = gameObject();
   part.setParent(nullptr, true);
   auto& box = part.addComponent<engine::BoxCollider>();
-  box.size = brokenPartBoxSize(part.name());
+  box.setSize(brokenPartBoxSize(part.name()));
   auto& rb = part.addComponent<engine::Rigidbody>();
   rb.setMass(0.1f);
   rb.interpolate = true;

@@ -164,7 +164,7 @@ void GarageBuilder::buildDrone(engine::GameObject& root) {
   };
   for (const Touchable& t : touchables) {
     engine::GameObject& touch = group(s, drone, std::string("Touch_") + t.panel, t.position);
-    touch.addComponent<engine::BoxCollider>().size = t.size;
+    touch.addComponent<engine::BoxCollider>().setSize(t.size);
     auto& trigger = touch.addComponent<MenuSelectTrigger_touch>();
     trigger.ifViewUpgrade = true;
     trigger.nameObjtext = t.panel;

@@ -128,8 +128,8 @@ void Building::onAwake() {
     // drone that clips the ridge.
     auto& box = object.addComponent<engine::BoxCollider>();
     const float height = size.y + 0.5f * std::max(roofHeight, 0.3f);
-    box.size = {size.x, height, size.z};
-    box.center = {0.0f, 0.5f * height, 0.0f};
+    box.setSize({size.x, height, size.z});
+    box.setCenter({0.0f, 0.5f * height, 0.0f});
   }
 }
 

@@ -94,8 +94,8 @@ void Landscape::onAwake() {
   }
   engine::TerrainCollider* collider = object.getComponent<engine::TerrainCollider>();
   if (!collider) collider = &object.addComponent<engine::TerrainCollider>();
-  collider->field = m_field;
-  collider->center = fieldOffset();
+  collider->setField(m_field);
+  collider->setCenter(fieldOffset());
 }
 
 }  // namespace world

@@ -136,10 +136,10 @@ void Scatter::buildColliders() {
         crown.setTag("leaves");
         crown.transform().setPosition(prop.position);
         auto& leaves = crown.addComponent<engine::CapsuleCollider>();
-        leaves.isTrigger = true;
-        leaves.radius = 0.32f * size.x;
-        leaves.height = 0.70f * size.y;
-        leaves.center = {0.0f, 0.62f * size.y, 0.0f};
+        leaves.setTrigger(true);
+        leaves.setRadius(0.32f * size.x);
+        leaves.setHeight(0.70f * size.y);
+        leaves.setCenter({0.0f, 0.62f * size.y, 0.0f});
         break;
       }
       case PropKind::Rock:
@@ -152,9 +152,9 @@ void Scatter::buildColliders() {
         bush.setTag("leaves");
         bush.transform().setPosition(prop.position);
         auto& box = bush.addComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = 0.9f * size;
-        box.center = {0.0f, 0.5f * size.y, 0.0f};
+        box.setTrigger(true);
+        box.setSize(0.9f * size);
+        box.setCenter({0.0f, 0.5f * size.y, 0.0f});
         break;
       }
     }
@@ -163,7 +163,7 @@ void Scatter::buildColliders() {
   for (auto& [name, mesh] : {std::pair<const char*, engine::Mesh&>{"Tree_Derevo", trunks}, {"Rock", rocks}}) {
     if (mesh.indices.empty()) continue;
     engine::GameObject& solid = s.createObject(name, nullptr);
-    solid.addComponent<engine::MeshCollider>().mesh = std::make_shared<const engine::Mesh>(std::move(mesh));
+    solid.addComponent<engine::MeshCollider>().setMesh(std::make_shared<const engine::Mesh>(std::move(mesh)));
   }
 }
 

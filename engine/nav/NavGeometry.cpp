@@ -54,20 +54,20 @@ void addMesh(NavGeometry& g, const glm::mat4& toWorld, const glm::vec3& center, 
 void addCollider(NavGeometry& g, const Collider& collider) {
   const glm::mat4 toWorld = collider.transform().localToWorldMatrix();
   if (const auto* terrain = dynamic_cast<const TerrainCollider*>(&collider)) {
-    if (terrain->field) addTerrain(g, toWorld, collider.center, *terrain->field);
+    if (terrain->field()) addTerrain(g, toWorld, collider.center(), *terrain->field());
   } else if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
-    std::shared_ptr<const Mesh> mesh = meshCollider->mesh;
+    std::shared_ptr<const Mesh> mesh = meshCollider->mesh();
     if (!mesh)
       if (const auto* filter = collider.gameObject().getComponent<MeshFilter>()) mesh = filter->mesh;
-    if (mesh) addMesh(g, toWorld, collider.center, *mesh);
+    if (mesh) addMesh(g, toWorld, collider.center(), *mesh);
   } else if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-    g.addBox(toWorld, box->center, box->size);
+    g.addBox(toWorld, box->center(), box->size());
   } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-    g.addBox(toWorld, sphere->center, glm::vec3(2.0f * sphere->radius));
+    g.addBox(toWorld, sphere->center(), glm::vec3(2.0f * sphere->radius()));
   } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-    glm::vec3 size(2.0f * capsule->radius);
-    size[std::clamp(capsule->direction, 0, 2)] = std::max(capsule->height, 2.0f * capsule->radius);
-    g.addBox(toWorld, capsule->center, size);
+    glm::vec3 size(2.0f * capsule->radius());
+    size[std::clamp(capsule->direction(), 0, 2)] = std::max(capsule->height(), 2.0f * capsule->radius());
+    g.addBox(toWorld, capsule->center(), size);
   }
 }
 
@@ -76,7 +76,7 @@ void collect(NavGeometry& g, const GameObject& object) {
   if (!belongsToBody(object))
     for (const auto& component : object.components()) {
       const auto* collider = dynamic_cast<const Collider*>(component.get());
-      if (!collider || !collider->enabled() || collider->isTrigger || dynamic_cast<const CharacterController*>(collider))
+      if (!collider || !collider->enabled() || collider->isTrigger() || dynamic_cast<const CharacterController*>(collider))
         continue;
       addCollider(g, *collider);
     }

@@ -36,9 +36,9 @@ void applyMassProperties(BodyState& s) {
 ShapeKey shapeKeyOf(const Collider& collider, const Rigidbody* body) {
   const Transform& t = collider.transform();
   ShapeKey key;
-  key.settings = PhysicsAccess::settingsHash(collider);
+  key.settings = collider.settingsRevision();
   key.scale = t.lossyScale();
-  key.center = collider.center;
+  key.center = collider.center();
   if (body && &collider.gameObject() != &body->gameObject()) {
     const Transform& bt = body->transform();
     const glm::quat inverse = glm::inverse(bt.rotation());
@@ -85,10 +85,12 @@ void rebuildBodyShape(PhysicsWorld& world, Rigidbody& body) {
   for (Collider* c : s.colliders) {
     ColliderState& cs = *PhysicsAccess::state(*c);
     cs.key = shapeKeyOf(*c, &body);
+    cs.seenRevision = c->settingsRevision();
+    cs.seenChanges = c->transform().changeCount();
     cs.shape = PhysicsAccess::makeShape(*c, cs.key.scale);
     cs.valid = cs.shape != nullptr;
     if (!cs.valid) continue;
-    const glm::vec3 offset = cs.key.inBody.position + cs.key.inBody.rotation * (cs.key.scale * c->center);
+    const glm::vec3 offset = cs.key.inBody.position + cs.key.inBody.rotation * (cs.key.scale * c->center());
     parts.push_back({c, cs.shape, toBt(offset, cs.key.inBody.rotation), PhysicsAccess::volume(*c, cs.key.scale)});
   }
 

@@ -7,14 +7,18 @@ namespace engine {
 /// An axis-aligned box in its object's local space.
 class BoxCollider : public Collider {
 public:
-  glm::vec3 size{1.0f};  ///< edge lengths in metres before scaling
+  /// Edge lengths in metres before scaling.
+  const glm::vec3& size() const { return m_size; }
+  void setSize(const glm::vec3& size) { change(m_size, size); }
 
   static void describe(ClassBuilder<BoxCollider>& c);
 
 protected:
   std::shared_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const override;
   float volume(const glm::vec3& scale) const override;
-  std::size_t settingsHash() const override;
+
+private:
+  glm::vec3 m_size{1.0f};
 };
 
 }  // namespace engine

@@ -96,24 +96,22 @@ CharacterController::CharacterController() : m_controller(std::make_unique<Contr
 
 CharacterController::CharacterController(const CharacterController& other)
     : Collider(other),
-      radius(other.radius),
-      height(other.height),
       stepOffset(other.stepOffset),
       slopeLimit(other.slopeLimit),
+      m_radius(other.m_radius),
+      m_height(other.m_height),
       m_controller(std::make_unique<ControllerState>()) {}
 
 CharacterController::~CharacterController() = default;
 
 std::shared_ptr<btCollisionShape> CharacterController::makeShape(const glm::vec3& scale) const {
-  const float r = radius * std::max(std::abs(scale.x), std::abs(scale.z));
-  const float h = std::max(height * std::abs(scale.y), 2.0f * r);
+  const float r = m_radius * std::max(std::abs(scale.x), std::abs(scale.z));
+  const float h = std::max(m_height * std::abs(scale.y), 2.0f * r);
   if (!(r > 0.0f) || !std::isfinite(h)) return nullptr;
   return std::make_shared<btCapsuleShape>(r, h - 2.0f * r);
 }
 
 float CharacterController::volume(const glm::vec3&) const { return 0.0f; }
-
-std::size_t CharacterController::settingsHash() const { return hashFloats({radius, height}); }
 
 void CharacterController::move(glm::vec3 displacement) {
   ColliderState* cs = PhysicsAccess::state(*this);
@@ -128,7 +126,7 @@ void CharacterController::move(glm::vec3 displacement) {
   }
   PhysicsWorld& world = *cs->world;
   const int layer = gameObject().layer();
-  const glm::vec3 offset = t.rotation() * (cs->key.scale * center);
+  const glm::vec3 offset = t.rotation() * (cs->key.scale * center());
   const glm::vec3 start = t.position() + offset;
   const float walkable = std::cos(glm::radians(slopeLimit));
   glm::vec3 pos = start;
@@ -167,7 +165,7 @@ void CharacterController::move(glm::vec3 displacement) {
   m_controller->velocity = dt > 0.0f ? (pos - start) / dt : glm::vec3(0.0f);
   cs->velocity = m_controller->velocity;
   cs->pushed = {t.position(), t.rotation()};
-  cs->pushedChanges = t.changeCount();
+  cs->seenChanges = t.changeCount();
   cs->object->setWorldTransform(toBt(pos, cs->pushed.rotation));
   world.bulletWorld().updateSingleAabb(cs->object.get());  // queries see it there at once
 }

@@ -17,10 +17,15 @@ struct ControllerState;
 /// (queries hit it; it touches triggers) and needs no Rigidbody. Its Transform is moved at once.
 class CharacterController : public Collider {
 public:
-  float radius = 0.5f;      ///< metres
-  float height = 2.0f;      ///< metres, caps included
   float stepOffset = 0.3f;  ///< metres
   float slopeLimit = 45.0f; ///< degrees from the horizontal
+
+  /// Metres.
+  float radius() const { return m_radius; }
+  void setRadius(float radius) { change(m_radius, radius); }
+  /// Metres, caps included.
+  float height() const { return m_height; }
+  void setHeight(float height) { change(m_height, height); }
 
   CharacterController();
   CharacterController(const CharacterController& other);
@@ -40,10 +45,11 @@ public:
 protected:
   std::shared_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const override;
   float volume(const glm::vec3& scale) const override;
-  std::size_t settingsHash() const override;
   bool canJoinBody() const override { return false; }
 
 private:
+  float m_radius = 0.5f;
+  float m_height = 2.0f;
   std::unique_ptr<ControllerState> m_controller;
 };
 

@@ -8,7 +8,8 @@ namespace engine {
 
 Collider::Collider() = default;
 
-Collider::Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger), center(other.center) {}
+Collider::Collider(const Collider& other)
+    : Behaviour(other), m_isTrigger(other.m_isTrigger), m_center(other.m_center) {}
 
 Collider::~Collider() = default;
 
@@ -18,10 +19,15 @@ void Collider::onDisable() {
   if (m_state) removeCollider(*m_state->world, *this);
 }
 
-void Collider::setTrigger(bool trigger) {
-  isTrigger = trigger;
-  // The attachment is worked out again before the next step or query.
-  if (m_state) m_state->world->state().attachmentsDirty = true;
+void Collider::setTrigger(bool trigger) { change(m_isTrigger, trigger); }
+
+void Collider::setCenter(const glm::vec3& center) { change(m_center, center); }
+
+void Collider::settingsChanged() {
+  ++m_revision;
+  // A trigger is never part of a body: the attachment is worked out again before the next step
+  // or query.
+  if (m_state && m_isTrigger != m_state->trigger) m_state->world->state().attachmentsDirty = true;
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return m_state ? m_state->body : nullptr; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include <glm/vec3.hpp>
 
@@ -20,17 +22,21 @@ struct ColliderState;
 /// never push: they report overlaps (onTrigger…) with colliders of bodies. Scale comes from the
 /// object's Transform; center is in the object's local space (metres, before scaling). Disabling
 /// the collider or deactivating its object takes it out of the world and ends its contacts.
-/// isTrigger, center and the sizes are re-read before every physics step.
+/// The settings are set through setters, which count a revision: before each physics step the
+/// world looks again only at colliders whose revision or Transform changed.
 class Collider : public Behaviour {
 public:
-  bool isTrigger = false;
-  glm::vec3 center{0.0f};  ///< local offset of the shape, metres before scaling
-
   ~Collider() override;
-  /// Switches between solid and trigger at once (the next step sees it).
+  bool isTrigger() const { return m_isTrigger; }
+  /// Switches between solid and trigger at once (the next step or query sees it).
   void setTrigger(bool trigger);
+  /// Local offset of the shape, metres before scaling.
+  const glm::vec3& center() const { return m_center; }
+  void setCenter(const glm::vec3& center);
   /// The Rigidbody this collider belongs to, or nullptr for a static collider.
   Rigidbody* attachedRigidbody() const;
+  /// Grows with every change of a setting; unchanged, the shape made from them stands.
+  std::uint32_t settingsRevision() const { return m_revision; }
 
 protected:
   Collider();
@@ -42,8 +48,18 @@ protected:
   virtual std::shared_ptr<btCollisionShape> makeShape(const glm::vec3& scale) const = 0;
   /// Volume in m³ at a world scale, for spreading a body's mass over its colliders.
   virtual float volume(const glm::vec3& scale) const = 0;
-  /// Mixes the shape settings into a number that changes when they change.
-  virtual std::size_t settingsHash() const = 0;
+  /// Every setter calls this after changing a setting (scene files and scenarios too, through
+  /// the class's fields).
+  void settingsChanged();
+  /// Sets one setting and counts the change.
+  template <class V>
+  void change(V& setting, V value) {
+    setting = std::move(value);
+    settingsChanged();
+  }
+  /// Registers the settings every collider has; for T::describe.
+  template <class T>
+  static void describeCommon(ClassBuilder<T>& c);
   /// Whether the shape may become part of a Rigidbody's shape (only convex shapes may move with
   /// a dynamic body); the others stay objects of their own that follow their Transform.
   virtual bool canJoinBody() const { return true; }
@@ -51,6 +67,9 @@ protected:
 private:
   friend struct PhysicsAccess;
   std::unique_ptr<ColliderState> m_state;
+  bool m_isTrigger = false;
+  glm::vec3 m_center{0.0f};
+  std::uint32_t m_revision = 0;
 };
 
 }  // namespace engine

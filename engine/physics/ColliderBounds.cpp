@@ -24,7 +24,7 @@ Bounds colliderBounds(const Collider& collider) {
   // The shape was built for the collider's scale and is centred on its own origin: placed where
   // the Transform and the collider's centre put it, as the world places stand-alone colliders.
   const glm::vec3 scale = t.lossyScale();
-  const btTransform placed = toBt(t.position() + t.rotation() * (scale * collider.center), t.rotation());
+  const btTransform placed = toBt(t.position() + t.rotation() * (scale * collider.center()), t.rotation());
   btVector3 low, high;
   cs->shape->getAabb(placed, low, high);
   return {toGlm(low), toGlm(high)};

@@ -16,7 +16,7 @@ struct TriangleMeshShape {
 }  // namespace
 
 std::shared_ptr<const Mesh> MeshCollider::effectiveMesh() const {
-  if (mesh) return mesh;
+  if (m_mesh) return m_mesh;
   const MeshFilter* filter = gameObject().getComponent<MeshFilter>();
   return filter ? filter->mesh : nullptr;
 }
@@ -39,9 +39,5 @@ std::shared_ptr<btCollisionShape> MeshCollider::makeShape(const glm::vec3& scale
 }
 
 float MeshCollider::volume(const glm::vec3&) const { return 0.0f; }
-
-std::size_t MeshCollider::settingsHash() const {
-  return std::hash<const void*>{}(effectiveMesh().get());
-}
 
 }  // namespace engine

@@ -17,12 +17,6 @@ namespace engine {
 namespace {
 
 template <class T>
-void colliderFields(ClassBuilder<T>& c) {
-  // Settings of the base class, seen as members of T (as the registry's fields expect).
-  c.field("isTrigger", static_cast<bool T::*>(&T::isTrigger)).field("center", static_cast<glm::vec3 T::*>(&T::center));
-}
-
-template <class T>
 void jointFields(ClassBuilder<T>& c) {
   c.field("connectedBody", static_cast<ObjectHandle T::*>(&T::connectedBody))
       .field("anchor", static_cast<glm::vec3 T::*>(&T::anchor))
@@ -32,6 +26,14 @@ void jointFields(ClassBuilder<T>& c) {
 }
 
 }  // namespace
+
+template <class T>
+void Collider::describeCommon(ClassBuilder<T>& c) {
+  // Settings of the base class, seen as members of T (as the registry's fields expect).
+  const auto changed = static_cast<void (T::*)()>(&Collider::settingsChanged);
+  c.field("isTrigger", static_cast<bool T::*>(&Collider::m_isTrigger), changed)
+      .field("center", static_cast<glm::vec3 T::*>(&Collider::m_center), changed);
+}
 
 void Rigidbody::describe(ClassBuilder<Rigidbody>& c) {
   c.field("mass", &Rigidbody::mass)
@@ -44,26 +46,26 @@ void Rigidbody::describe(ClassBuilder<Rigidbody>& c) {
 }
 
 void BoxCollider::describe(ClassBuilder<BoxCollider>& c) {
-  colliderFields(c);
-  c.field("size", &BoxCollider::size);
+  describeCommon(c);
+  c.field("size", &BoxCollider::m_size, &BoxCollider::settingsChanged);
 }
 
 void SphereCollider::describe(ClassBuilder<SphereCollider>& c) {
-  colliderFields(c);
-  c.field("radius", &SphereCollider::radius);
+  describeCommon(c);
+  c.field("radius", &SphereCollider::m_radius, &SphereCollider::settingsChanged);
 }
 
 void CapsuleCollider::describe(ClassBuilder<CapsuleCollider>& c) {
-  colliderFields(c);
-  c.field("radius", &CapsuleCollider::radius)
-      .field("height", &CapsuleCollider::height)
-      .field("direction", &CapsuleCollider::direction);
+  describeCommon(c);
+  c.field("radius", &CapsuleCollider::m_radius, &CapsuleCollider::settingsChanged)
+      .field("height", &CapsuleCollider::m_height, &CapsuleCollider::settingsChanged)
+      .field("direction", &CapsuleCollider::m_direction, &CapsuleCollider::settingsChanged);
 }
 
 // Meshes and height fields come from code (or a MeshFilter), not from scene-file settings.
-void MeshCollider::describe(ClassBuilder<MeshCollider>& c) { colliderFields(c); }
+void MeshCollider::describe(ClassBuilder<MeshCollider>& c) { describeCommon(c); }
 
-void TerrainCollider::describe(ClassBuilder<TerrainCollider>& c) { colliderFields(c); }
+void TerrainCollider::describe(ClassBuilder<TerrainCollider>& c) { describeCommon(c); }
 
 void HingeJoint::describe(ClassBuilder<HingeJoint>& c) {
   jointFields(c);
@@ -87,9 +89,9 @@ void SpringJoint::describe(ClassBuilder<SpringJoint>& c) {
 }
 
 void CharacterController::describe(ClassBuilder<CharacterController>& c) {
-  colliderFields(c);
-  c.field("radius", &CharacterController::radius)
-      .field("height", &CharacterController::height)
+  describeCommon(c);
+  c.field("radius", &CharacterController::m_radius, &CharacterController::settingsChanged)
+      .field("height", &CharacterController::m_height, &CharacterController::settingsChanged)
       .field("stepOffset", &CharacterController::stepOffset)
       .field("slopeLimit", &CharacterController::slopeLimit);
 }

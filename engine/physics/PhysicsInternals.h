@@ -4,10 +4,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -29,16 +27,6 @@ inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform toBt(const glm::vec3& p, const glm::quat& q) { return btTransform(toBt(q), toBt(p)); }
-
-/// Mixes values into a hash for Collider::settingsHash.
-inline std::size_t mixHash(std::size_t seed, std::size_t value) {
-  return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
-}
-inline std::size_t hashFloats(std::initializer_list<float> values) {
-  std::size_t h = 0;
-  for (float v : values) h = mixHash(h, std::bit_cast<std::uint32_t>(v));  // std::hash<float> hashes bytes: slow
-  return h;
-}
 
 /// What a Bullet collision object's user index says its user pointer is.
 enum ObjectKind : int { kNoOwner = 0, kColliderObject = 1, kBodyObject = 2 };
@@ -90,7 +78,7 @@ struct BodyState {
 
 /// What a collider's shape was built from, compared before each step.
 struct ShapeKey {
-  std::size_t settings = 0;
+  std::uint32_t settings = 0;  // the collider's settings revision
   glm::vec3 scale{1.0f};
   glm::vec3 center{0.0f};
   Pose inBody;  // pose relative to the body's object (for parts of a body)
@@ -112,7 +100,10 @@ struct ColliderState {
   std::shared_ptr<btCollisionShape> shape;
   ShapeKey key;
   Pose pushed;
-  std::uint32_t pushedChanges = 0;  // the Transform's changeCount when `pushed` was taken
+  // The settings revision and the Transform's changeCount as last looked at: while both stand,
+  // the sync passes the collider by.
+  std::uint32_t seenRevision = 0;
+  std::uint32_t seenChanges = 0;
   bool valid = false;  // the settings made a shape
   int pairs = 0;       // touching pairs it takes part in (ContactDelivery)
 };
@@ -176,7 +167,6 @@ struct PhysicsAccess {
     return c.makeShape(scale);
   }
   static float volume(const Collider& c, const glm::vec3& scale) { return c.volume(scale); }
-  static std::size_t settingsHash(const Collider& c) { return c.settingsHash(); }
   static bool canJoinBody(const Collider& c) { return c.canJoinBody(); }
   static std::unique_ptr<btTypedConstraint> makeConstraint(const Joint& j, btRigidBody& a, btRigidBody& b,
                                                            const btTransform& frameA, const btTransform& frameB) {

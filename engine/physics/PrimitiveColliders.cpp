@@ -25,16 +25,16 @@ struct CapsuleSize {
 
 CapsuleSize capsuleSize(const CapsuleCollider& c, const glm::vec3& scale) {
   const glm::vec3 s = glm::abs(scale);
-  const int axis = std::clamp(c.direction, 0, 2);
+  const int axis = std::clamp(c.direction(), 0, 2);
   const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
-  const float radius = c.radius * across;
-  return {radius, std::max(c.height * s[axis], 2.0f * radius)};
+  const float radius = c.radius() * across;
+  return {radius, std::max(c.height() * s[axis], 2.0f * radius)};
 }
 
 }  // namespace
 
 std::shared_ptr<btCollisionShape> BoxCollider::makeShape(const glm::vec3& scale) const {
-  const glm::vec3 half = glm::abs(size * scale) * 0.5f;
+  const glm::vec3 half = glm::abs(m_size * scale) * 0.5f;
   if (!(std::min({half.x, half.y, half.z}) > 0.0f) || !std::isfinite(largest(half))) return nullptr;
   auto box = std::make_shared<btBoxShape>(toBt(half));
   // Bullet keeps the margin inside the box; thin boxes need a thinner one.
@@ -43,27 +43,23 @@ std::shared_ptr<btCollisionShape> BoxCollider::makeShape(const glm::vec3& scale)
 }
 
 float BoxCollider::volume(const glm::vec3& scale) const {
-  const glm::vec3 s = glm::abs(size * scale);
+  const glm::vec3 s = glm::abs(m_size * scale);
   return s.x * s.y * s.z;
 }
 
-std::size_t BoxCollider::settingsHash() const { return hashFloats({size.x, size.y, size.z}); }
-
 std::shared_ptr<btCollisionShape> SphereCollider::makeShape(const glm::vec3& scale) const {
-  const float r = radius * largest(glm::abs(scale));
+  const float r = m_radius * largest(glm::abs(scale));
   if (!(r > 0.0f) || !std::isfinite(r)) return nullptr;
   return std::make_shared<btSphereShape>(r);
 }
 
-float SphereCollider::volume(const glm::vec3& scale) const { return ballVolume(radius * largest(glm::abs(scale))); }
-
-std::size_t SphereCollider::settingsHash() const { return hashFloats({radius}); }
+float SphereCollider::volume(const glm::vec3& scale) const { return ballVolume(m_radius * largest(glm::abs(scale))); }
 
 std::shared_ptr<btCollisionShape> CapsuleCollider::makeShape(const glm::vec3& scale) const {
   const CapsuleSize s = capsuleSize(*this, scale);
   if (!(s.radius > 0.0f) || !std::isfinite(s.height)) return nullptr;
   const float cylinder = s.height - 2.0f * s.radius;
-  switch (std::clamp(direction, 0, 2)) {
+  switch (std::clamp(m_direction, 0, 2)) {
     case 0: return std::make_shared<btCapsuleShapeX>(s.radius, cylinder);
     case 2: return std::make_shared<btCapsuleShapeZ>(s.radius, cylinder);
     default: return std::make_shared<btCapsuleShape>(s.radius, cylinder);
@@ -74,7 +70,5 @@ float CapsuleCollider::volume(const glm::vec3& scale) const {
   const CapsuleSize s = capsuleSize(*this, scale);
   return kPi * s.radius * s.radius * (s.height - 2.0f * s.radius) + ballVolume(s.radius);
 }
-
-std::size_t CapsuleCollider::settingsHash() const { return hashFloats({radius, height, float(direction)}); }
 
 }  // namespace engine

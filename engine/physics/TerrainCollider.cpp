@@ -19,6 +19,7 @@ struct TerrainShape {
 }  // namespace
 
 std::shared_ptr<btCollisionShape> TerrainCollider::makeShape(const glm::vec3& scale) const {
+  const HeightField* field = m_field.get();
   if (!field || field->columns < 2 || field->rows < 2 ||
       field->heights.size() < std::size_t(field->columns) * std::size_t(field->rows))
     return nullptr;
@@ -39,7 +40,5 @@ std::shared_ptr<btCollisionShape> TerrainCollider::makeShape(const glm::vec3& sc
 }
 
 float TerrainCollider::volume(const glm::vec3&) const { return 0.0f; }
-
-std::size_t TerrainCollider::settingsHash() const { return std::hash<const void*>{}(field.get()); }
 
 }  // namespace engine

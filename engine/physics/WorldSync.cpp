@@ -23,7 +23,12 @@ Rigidbody* nearestBody(const Collider& collider) {
 }
 
 btTransform standaloneTransform(const Collider& collider, const Pose& pose, const glm::vec3& scale) {
-  return toBt(pose.position + pose.rotation * (scale * collider.center), pose.rotation);
+  return toBt(pose.position + pose.rotation * (scale * collider.center()), pose.rotation);
+}
+
+void markSeen(const Collider& collider, ColliderState& cs) {
+  cs.seenRevision = collider.settingsRevision();
+  cs.seenChanges = collider.transform().changeCount();
 }
 
 void removeStandalone(WorldState& w, ColliderState& cs) {
@@ -52,7 +57,7 @@ void makeStandalone(WorldState& w, Collider& collider, ColliderState& cs) {
   // A static object sleeps: Bullet then skips its bounds until it is moved by code.
   o.forceActivationState(cs.moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   cs.pushed = {collider.transform().position(), collider.transform().rotation()};
-  cs.pushedChanges = collider.transform().changeCount();
+  markSeen(collider, cs);
   o.setWorldTransform(standaloneTransform(collider, cs.pushed, cs.key.scale));
   o.setInterpolationWorldTransform(o.getWorldTransform());
   w.world.addCollisionObject(&o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
@@ -75,7 +80,7 @@ void detach(WorldState& w, Collider& collider, ColliderState& cs) {
 void resolveAttachment(WorldState& w, Collider& collider) {
   ColliderState& cs = *PhysicsAccess::state(collider);
   Rigidbody* body = cs.isController ? nullptr : nearestBody(collider);
-  const bool trigger = collider.isTrigger;
+  const bool trigger = collider.isTrigger();
   const bool inBody = body && !trigger && PhysicsAccess::canJoinBody(collider);
   if (cs.resolved && body == cs.body && inBody == cs.inBody && trigger == cs.trigger) return;
   detach(w, collider, cs);
@@ -191,10 +196,17 @@ void flushStructure(PhysicsWorld& world) {
 void syncBeforeStep(PhysicsWorld& world) {
   WorldState& w = world.state();
   flushStructure(world);
+  // Static scenery neither moves nor changes its settings: it costs two compares (and the
+  // layer's, which no revision counts).
   for (std::size_t i = 0; i < w.colliders.size(); ++i) {
     Collider& c = *w.colliders[i];
     ColliderState& cs = *PhysicsAccess::state(c);
-    if (c.isTrigger != cs.trigger) {
+    const Transform& t = c.transform();
+    if (c.settingsRevision() == cs.seenRevision && t.changeCount() == cs.seenChanges &&
+        (cs.inBody || c.gameObject().layer() == cs.layer))
+      continue;
+    markSeen(c, cs);
+    if (c.isTrigger() != cs.trigger) {
       w.attachmentsDirty = true;
       continue;
     }
@@ -208,9 +220,6 @@ void syncBeforeStep(PhysicsWorld& world) {
       continue;
     }
     if (!cs.object) continue;
-    const Transform& t = c.transform();
-    if (t.changeCount() == cs.pushedChanges) continue;  // static scenery: nothing to read
-    cs.pushedChanges = t.changeCount();
     const Pose now{t.position(), t.rotation()};
     if (now == cs.pushed) continue;
     cs.pushed = now;

@@ -24,6 +24,9 @@ public:
   /// A setting: a public data member that scene files set and probes read by name.
   template <class F>
   ClassBuilder& field(std::string_view name, F T::*member);
+  /// A setting kept behind a setter: `changed` runs after each write, as the setter would.
+  template <class F>
+  ClassBuilder& field(std::string_view name, F T::*member, void (T::*changed)());
   /// A setting that scene files may set only within [lowest, highest]: counts and sizes that
   /// decide how much the game builds, where an outsize value would hang it or exhaust memory.
   template <class F>
@@ -66,12 +69,21 @@ private:
 template <class T>
 template <class F>
 ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F T::*member) {
+  return field(name, member, nullptr);
+}
+
+template <class T>
+template <class F>
+ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F T::*member, void (T::*changed)()) {
   if (m_info.findField(name)) throw std::logic_error("field " + std::string(name) + " registered twice on " + m_info.name);
   FieldInfo f;
   f.name = std::string(name);
   f.type = fieldTypeName<F>();
-  f.read = [member](Behaviour& b, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-    return FieldCodec<F>::read(j, static_cast<T&>(b).*member, ctx, path);
+  f.read = [member, changed](Behaviour& b, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    T& t = static_cast<T&>(b);
+    const bool read = FieldCodec<F>::read(j, t.*member, ctx, path);
+    if (changed) (t.*changed)();  // also after a failed read, which may have written part of it
+    return read;
   };
   f.write = [member](const Behaviour& b) { return FieldCodec<F>::write(static_cast<const T&>(b).*member); };
   if constexpr (HasReferences<F>)

@@ -45,7 +45,7 @@ void CombatTest::steps(int count) {
 engine::GameObject& CombatTest::box(const std::string& name, glm::vec3 position, glm::vec3 size, bool dynamic) {
   engine::GameObject& o = scene.createObject(name);
   o.transform().setPosition(position);
-  o.addComponent<engine::BoxCollider>().size = size;
+  o.addComponent<engine::BoxCollider>().setSize(size);
   if (dynamic) o.addComponent<engine::Rigidbody>().setUseGravity(false);
   return o;
 }

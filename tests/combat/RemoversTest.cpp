@@ -44,13 +44,13 @@ TEST_F(CombatTest, AKillZoneRemovesWholeBodiesAndKillsTheWalkingPlayer) {
   zone.transform().setLocalScale({20, 2, 20});
   zone.addComponent<combat::InstantDeathCollider>();
   ASSERT_NE(zone.getComponent<engine::BoxCollider>(), nullptr);
-  EXPECT_TRUE(zone.getComponent<engine::BoxCollider>()->isTrigger);
+  EXPECT_TRUE(zone.getComponent<engine::BoxCollider>()->isTrigger());
 
   // A body whose collider sits on a child: the whole body goes, not just the child.
   engine::GameObject& car = scene.createObject("Car");
   car.addComponent<engine::Rigidbody>();
   engine::GameObject& wheel = scene.createObject("Wheel", &car);
-  wheel.addComponent<engine::SphereCollider>().radius = 0.4f;
+  wheel.addComponent<engine::SphereCollider>().setRadius(0.4f);
   // A walking player is killed, not removed.
   engine::GameObject& player = box("Player", {3, 0, 0});
   player.getComponent<engine::Rigidbody>()->setUseGravity(true);

@@ -54,7 +54,7 @@ TEST_F(CombatTest, EachWeaponFiresAtItsRateWhileItsAmmunitionLasts) {
     } else {
       launcher = &weapon.addComponent<combat::RocketLauncher>();
       engine::GameObject& rocket = templates.createObject("Rocket");
-      rocket.addComponent<engine::SphereCollider>().radius = 0.1f;
+      rocket.addComponent<engine::SphereCollider>().setRadius(0.1f);
       rocket.addComponent<engine::Rigidbody>().useGravity = false;
       launcher->projectile.root = rocket.handle();
     }
@@ -83,7 +83,7 @@ TEST_F(CombatTest, ALaunchedRocketFliesAtItsSpeedAlongTheLauncher) {
   auto& launcher = weapon.addComponent<combat::RocketLauncher>();
   launcher.initialSpeed = 35.0f;
   engine::GameObject& rocket = templates.createObject("Rocket");
-  rocket.addComponent<engine::SphereCollider>().radius = 0.1f;
+  rocket.addComponent<engine::SphereCollider>().setRadius(0.1f);
   rocket.addComponent<engine::Rigidbody>().useGravity = false;
   launcher.projectile.root = rocket.handle();
   launcher.Fire();
@@ -134,7 +134,7 @@ TEST_F(CombatTest, ProjectilesIgnoreTheirCarrierAndLeaveTheirBlastWhereTheyStrik
     auto& launcher = weapon.addComponent<combat::RocketLauncher>();
     launcher.parentObj_not_collider = carrier.handle();
     engine::GameObject& shot = templates.createObject("Shot");
-    shot.addComponent<engine::SphereCollider>().radius = 0.1f;
+    shot.addComponent<engine::SphereCollider>().setRadius(0.1f);
     shot.addComponent<engine::Rigidbody>().useGravity = false;
     combat::Projectile* projectile = nullptr;
     switch (c.kind) {

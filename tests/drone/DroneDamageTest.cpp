@@ -75,9 +75,9 @@ TEST(DroneDamage, WaterTakesTheChargeCrashesAndLetsTheDroneSinkForTwoSeconds) {
   EXPECT_TRUE(d.pDead);
   EXPECT_LT(d.hitPoints, 0.0f);
   engine::Collider* water = s.scene->find("Water")->getComponent<engine::Collider>();
-  EXPECT_TRUE(water->isTrigger);
+  EXPECT_TRUE(water->isTrigger());
   s.run(2.0);
-  EXPECT_FALSE(water->isTrigger);
+  EXPECT_FALSE(water->isTrigger());
 }
 
 TEST(DroneDamage, LandingOnTheSideCrashes) {

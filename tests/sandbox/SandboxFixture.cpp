@@ -26,7 +26,7 @@ void SandboxTest::stepFrames(int frames) {
 engine::GameObject& SandboxTest::makeGround() {
   engine::GameObject& ground = m_scene->createObject("Ground");
   ground.transform().setPosition({0.0f, -0.5f, 0.0f});
-  ground.addComponent<engine::BoxCollider>().size = {200.0f, 1.0f, 200.0f};
+  ground.addComponent<engine::BoxCollider>().setSize({200.0f, 1.0f, 200.0f});
   return ground;
 }
 
@@ -36,7 +36,7 @@ SandboxTest::Craft SandboxTest::makeCraft(float height, float maxPower) {
   craft.body = &m_scene->createObject("MainBody", craft.root);
   craft.body->setLayer(2);
   craft.body->transform().setPosition({0.0f, height + 0.05f, 0.0f});
-  craft.body->addComponent<engine::BoxCollider>().size = {0.3f, 0.1f, 0.3f};
+  craft.body->addComponent<engine::BoxCollider>().setSize({0.3f, 0.1f, 0.3f});
   auto& body = craft.body->addComponent<engine::Rigidbody>();
   body.mass = 1.2f;
   body.drag = 0.5f;
@@ -54,7 +54,7 @@ SandboxTest::Craft SandboxTest::makeCraft(float height, float maxPower) {
     engine::GameObject& motor = m_scene->createObject("Motor" + std::to_string(i + 1), craft.root);
     motor.setLayer(2);
     motor.transform().setPosition(craft.body->transform().position() + places[i]);
-    motor.addComponent<engine::BoxCollider>().size = {0.1f, 0.05f, 0.1f};
+    motor.addComponent<engine::BoxCollider>().setSize({0.1f, 0.05f, 0.1f});
     auto& motorBody = motor.addComponent<engine::Rigidbody>();
     motorBody.mass = 0.2f;
     motorBody.drag = 0.5f;

@@ -30,9 +30,9 @@ protected:
     engine::GameObject& body = scene.createObject("Probe");
     body.transform().setPosition(at);
     body.addComponent<engine::Rigidbody>().useGravity = gravity;
-    body.addComponent<engine::BoxCollider>().size = {0.3f, 0.08f, 0.3f};
+    body.addComponent<engine::BoxCollider>().setSize({0.3f, 0.08f, 0.3f});
     engine::GameObject& blade = scene.createObject("PROP_FL", &body);
-    blade.addComponent<engine::BoxCollider>().isTrigger = true;
+    blade.addComponent<engine::BoxCollider>().setTrigger(true);
     propeller = &blade.addComponent<TagRecorder>();
     return body.addComponent<TagRecorder>();
   }

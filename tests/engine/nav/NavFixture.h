@@ -41,7 +41,7 @@ protected:
   static engine::GameObject& box(engine::Scene& scene, const std::string& name, glm::vec3 at, glm::vec3 size) {
     engine::GameObject& o = scene.createObject(name);
     o.transform().setPosition(at);
-    o.addComponent<engine::BoxCollider>().size = size;
+    o.addComponent<engine::BoxCollider>().setSize(size);
     return o;
   }
 

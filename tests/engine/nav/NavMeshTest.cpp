@@ -63,8 +63,8 @@ TEST_F(NavTest, TerrainsAndMeshesAreWalkedWhereTheirCollidersLie) {
   engine::GameObject& ground = scene.createObject("Ground");
   ground.transform().setPosition({0, 1, 0});
   auto& terrain = ground.addComponent<engine::TerrainCollider>();
-  terrain.field = field;
-  terrain.center = {-10, 0, -10};
+  terrain.setField(field);
+  terrain.setCenter({-10, 0, -10});
   // A 6 m square roof wound as our meshes are (counter-clockwise seen from above), centred by
   // its collider's centre at (30, 5, 0).
   auto quad = std::make_shared<engine::Mesh>();
@@ -72,8 +72,8 @@ TEST_F(NavTest, TerrainsAndMeshesAreWalkedWhereTheirCollidersLie) {
   quad->indices = {0, 1, 2, 0, 2, 3};
   engine::GameObject& roof = scene.createObject("Roof");
   auto& roofCollider = roof.addComponent<engine::MeshCollider>();
-  roofCollider.mesh = quad;
-  roofCollider.center = {30, 5, 0};
+  roofCollider.setMesh(quad);
+  roofCollider.setCenter({30, 5, 0});
   NavWorld::of(scene).buildMesh();
   const engine::NavMesh* mesh = NavWorld::of(scene).mesh();
   ASSERT_NE(mesh, nullptr);

@@ -58,7 +58,7 @@ std::vector<std::string> only(const std::vector<std::string>& lines, const std::
 
 TEST_F(PhysicsTest, TriggerPassedThroughGivesEnterStaysExitInOrder) {
   GameObject& gate = box("gate", {0, 0, 0}, {4, 4, 1});
-  gate.getComponent<BoxCollider>()->isTrigger = true;
+  gate.getComponent<BoxCollider>()->setTrigger(true);
   gate.addComponent<Recorder>(trace);
   GameObject& drone = ball("drone", {0, 0, -3}, 0.25f);
   drone.addComponent<Recorder>(trace);
@@ -114,7 +114,7 @@ TEST_F(PhysicsTest, SolidToTriggerAndBackLetsOneSinkAndHoldsTheNext) {
 
 TEST_F(PhysicsTest, DisabledColliderEndsItsContactsAtOnce) {
   GameObject& zone = box("zone", {0, 0, 0}, {4, 4, 4});
-  zone.getComponent<BoxCollider>()->isTrigger = true;
+  zone.getComponent<BoxCollider>()->setTrigger(true);
   zone.addComponent<Recorder>(trace);
   GameObject& visitor = ball("visitor", {0, 0, 0}, 0.5f);
   visitor.getComponent<Rigidbody>()->useGravity = false;
@@ -139,7 +139,7 @@ protected:
 
 TEST_F(PhysicsTest, ATriggerSwitchedOffByItsOwnEnterEndsEveryPairInThatStep) {
   GameObject& gate = box("gate", {0, 0, 0}, {4, 4, 4});
-  gate.getComponent<BoxCollider>()->isTrigger = true;
+  gate.getComponent<BoxCollider>()->setTrigger(true);
   gate.addComponent<SwitchOffOnEnter>();
   // Two bodies enter in the same step: the first enter ends the pair of the second while its
   // own enter is still due, and the exits reach a collider that has left the world.
@@ -157,7 +157,7 @@ TEST_F(PhysicsTest, ATriggerSwitchedOffByItsOwnEnterEndsEveryPairInThatStep) {
 
 TEST_F(PhysicsTest, DestroyedColliderNeverReachesABehaviourAgain) {
   GameObject& zone = box("zone", {0, 0, 0}, {4, 4, 4});
-  zone.getComponent<BoxCollider>()->isTrigger = true;
+  zone.getComponent<BoxCollider>()->setTrigger(true);
   zone.addComponent<Recorder>(trace);
   GameObject& floor = ground();
   floor.transform().setPosition({0, -3, 0});
@@ -185,7 +185,7 @@ TEST_F(PhysicsTest, EventsReachTheBodysObjectFromChildColliders) {
   parent.addComponent<Rigidbody>();
   parent.addComponent<Recorder>(trace);
   GameObject& skid = scene.createObject("skid", &parent);
-  skid.addComponent<BoxCollider>().size = {1, 0.2f, 1};
+  skid.addComponent<BoxCollider>().setSize({1, 0.2f, 1});
   skid.addComponent<Recorder>(trace);
   ground();
   steps(20);

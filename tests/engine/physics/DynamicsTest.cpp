@@ -119,10 +119,10 @@ TEST_F(PhysicsTest, CentreOfMassAndSettingsFollowTheColliders) {
   body.useGravity = false;
   GameObject& heavy = scene.createObject("heavy", &o);
   heavy.transform().setLocalPosition({2, 0, 0});
-  heavy.addComponent<BoxCollider>().size = {2, 2, 2};  // 8 m³ at x = 2
+  heavy.addComponent<BoxCollider>().setSize({2, 2, 2});  // 8 m³ at x = 2
   GameObject& light = scene.createObject("light", &o);
   light.transform().setLocalPosition({-2, 0, 0});
-  light.addComponent<BoxCollider>().size = {1, 1, 1};  // 1 m³ at x = −2
+  light.addComponent<BoxCollider>().setSize({1, 1, 1});  // 1 m³ at x = −2
   steps(1);
   EXPECT_NEAR(body.worldCenterOfMass().x, (8 * 2.0f + 1 * -2.0f) / 9.0f, 1e-3f);
   EXPECT_EQ(heavy.getComponent<BoxCollider>()->attachedRigidbody(), &body);
@@ -134,6 +134,11 @@ TEST_F(PhysicsTest, CentreOfMassAndSettingsFollowTheColliders) {
   steps(1);
   EXPECT_NEAR(body.velocity().x, 8.0f / 4.0f * kStep, 1e-5f);
   EXPECT_NEAR(body.velocity().y, -kG * kStep, 1e-4f);
+
+  // So do changed sizes of its colliders: equal boxes put the centre of mass half way.
+  heavy.getComponent<BoxCollider>()->setSize({1, 1, 1});
+  steps(1);
+  EXPECT_NEAR(body.worldCenterOfMass().x - o.transform().position().x, 0.0f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, TeleportByTransformAndWriteBack) {

@@ -104,7 +104,7 @@ TEST_F(PhysicsTest, CharacterWalksFallsClimbsStepsAndIsStoppedByWalls) {
 
 TEST_F(PhysicsTest, CharacterTouchesTriggersAndIsHitByQueries) {
   GameObject& zone = box("zone", {0, 1, 3}, {2, 2, 2});
-  zone.getComponent<BoxCollider>()->isTrigger = true;
+  zone.getComponent<BoxCollider>()->setTrigger(true);
   GameObject& walker = scene.createObject("walker");
   walker.transform().setPosition({0, 1, 0});
   CharacterController& cc = walker.addComponent<CharacterController>();

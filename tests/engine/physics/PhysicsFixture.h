@@ -27,14 +27,14 @@ protected:
   engine::GameObject& box(const std::string& name, glm::vec3 position, glm::vec3 size, bool dynamic = false) {
     engine::GameObject& o = scene.createObject(name);
     o.transform().setPosition(position);
-    o.addComponent<engine::BoxCollider>().size = size;
+    o.addComponent<engine::BoxCollider>().setSize(size);
     if (dynamic) o.addComponent<engine::Rigidbody>();
     return o;
   }
   engine::GameObject& ball(const std::string& name, glm::vec3 position, float radius, bool dynamic = true) {
     engine::GameObject& o = scene.createObject(name);
     o.transform().setPosition(position);
-    o.addComponent<engine::SphereCollider>().radius = radius;
+    o.addComponent<engine::SphereCollider>().setRadius(radius);
     if (dynamic) o.addComponent<engine::Rigidbody>();
     return o;
   }

@@ -1,8 +1,13 @@
+#include <functional>
+#include <optional>
+
 #include "engine/core/Mesh.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsClasses.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/scene/BehaviourRegistry.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -14,7 +19,7 @@ TEST_F(PhysicsTest, RaysSortHitsAndFilterLayersAndTriggers) {
   GameObject& ignored = box("ignored", {0, 0, 8}, {1, 1, 1});
   ignored.setLayer(2);
   GameObject& zone = box("zone", {0, 0, 11}, {1, 1, 1});
-  zone.getComponent<BoxCollider>()->isTrigger = true;
+  zone.getComponent<BoxCollider>()->setTrigger(true);
   GameObject& far = box("far", {0, 0, 14}, {1, 1, 1});
   far.setLayer(5);
   const glm::vec3 origin(0, 0, 0), forward(0, 0, 1);
@@ -107,6 +112,46 @@ TEST_F(PhysicsTest, MovedStaticColliderIsFoundWhereItWent) {
   EXPECT_TRUE(raycast(scene, {0, 0, 0}, {0, 0, 1}));
 }
 
+// Still colliders are looked at again only when a setting or their Transform changed: every way
+// of changing a setting must count.
+TEST_F(PhysicsTest, ChangedSettingsOfStillCollidersAreSeen) {
+  struct Fields : LoadContext {
+    void error(const std::string&, const std::string& message) override { ADD_FAILURE() << message; }
+    void referObject(const std::string&, const std::string&, ObjectHandle*) override {}
+    ObjectHandle prefab(const std::string&, const std::string&) override { return {}; }
+  };
+  BehaviourRegistry registry;
+  registerPhysicsClasses(registry);
+  const auto writeField = [&](Collider& c, const char* name, const nlohmann::json& value) {
+    Fields context;
+    registry.find("BoxCollider")->findField(name)->read(c, value, context, "/");
+  };
+  struct Case {
+    const char* what;
+    std::function<void(BoxCollider&)> change;
+    std::optional<float> distance;
+  } cases[] = {
+      {"setSize", [](BoxCollider& c) { c.setSize({1, 1, 3}); }, 3.5f},
+      {"setCenter", [](BoxCollider& c) { c.setCenter({0, 0, -1}); }, 3.5f},
+      {"size field", [&](BoxCollider& c) { writeField(c, "size", {1, 1, 3}); }, 3.5f},
+      {"isTrigger field", [&](BoxCollider& c) { writeField(c, "isTrigger", true); }, std::nullopt},
+      {"setTrigger", [](BoxCollider& c) { c.setTrigger(true); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    GameObject& post = box(c.what, {0, 0, 5}, {1, 1, 1});
+    steps(2);
+    c.change(*post.getComponent<BoxCollider>());
+    steps(1);
+    const auto hit = raycast(scene, {0, 0, 0}, {0, 0, 1}, INFINITY, kDefaultRaycastLayers, QueryTriggers::Ignore);
+    ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.what;
+    if (hit) {
+      EXPECT_NEAR(hit->distance, *c.distance, 1e-3f) << c.what;
+    }
+    scene.destroy(post);
+    steps(1);
+  }
+}
+
 TEST_F(PhysicsTest, MeshAndTerrainCollidersCatchBodies) {
   auto quad = std::make_shared<Mesh>();
   quad->positions = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
@@ -121,7 +166,7 @@ TEST_F(PhysicsTest, MeshAndTerrainCollidersCatchBodies) {
   field->heights = {0, 0, 0, 0, 2, 0, 0, 0, 0};
   GameObject& hill = scene.createObject("hill");
   hill.transform().setPosition({20, 0, 0});
-  hill.addComponent<TerrainCollider>().field = field;
+  hill.addComponent<TerrainCollider>().setField(field);
 
   const auto onMesh = raycast(scene, {1, 5, 1}, {0, -1, 0});
   ASSERT_TRUE(onMesh);
@@ -149,7 +194,7 @@ TEST_F(PhysicsTest, FastThinBodyStopsOnTerrainInsteadOfPassingThrough) {
   field->heights = {0, 0, 0, 0};
   GameObject& terrain = scene.createObject("terrain");
   terrain.transform().setPosition({-20, 0, -20});
-  terrain.addComponent<TerrainCollider>().field = field;
+  terrain.addComponent<TerrainCollider>().setField(field);
 
   GameObject& plate = box("plate", {0, 30, 0}, {0.4f, 0.05f, 0.4f}, true);
   plate.getComponent<Rigidbody>()->setVelocity({0, -40, 0});  // 0.8 m a step against 5 cm of plate
