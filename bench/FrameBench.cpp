@@ -4,7 +4,8 @@
 // the see-through list), which is the CPU part of drawing that does not need GL. Measured in
 // frames per second against the 60 fps budget (16.7 ms); the goal is 2 ms, 8.35 times the budget.
 // Also the same step against one of the location with its scenery (terrain, woods, village)
-// replaced by a flat ground box: still scenery should cost next to nothing.
+// replaced by a flat ground box: still scenery should cost next to nothing. And the heap
+// allocations per frame of steady flight (a figure to keep at 0).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "apps/propstorm/GameClasses.h"
+#include "bench/AllocationCounter.h"
 #include "bench/Comparison.h"
 #include "engine/app/Game.h"
 #include "engine/physics/BoxCollider.h"
@@ -143,6 +145,17 @@ void gameStepOnly(benchmark::State& state, bool withScenery) {
   for (auto _ : state) location.step();
   frameCounters(state, double(state.iterations()));
 }
+
+// Past the start-up, the same circle; every allocation in a frame counts.
+void steadyFlightAllocations(benchmark::State& state) {
+  Location1 location;
+  for (int i = 0; i < 300; ++i) location.step();
+  const std::uint64_t before = bench::allocationCount();
+  for (auto _ : state) location.step();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(steadyFlightAllocations)->Name("location 1 steady flight, allocations per frame")->Iterations(3000);
 
 // The budget of a 60 fps frame as a figure to compare with, not a measurement.
 void budget(benchmark::State& state) {

@@ -150,13 +150,11 @@ bool Drone_controleNew::firstOtherHit(glm::vec3 origin, glm::vec3 direction, flo
                                       std::string* tag) const {
   // The drone's own colliders and propeller volumes sit on the probe's path; they are no ground
   // and no wall.
-  for (const engine::RaycastHit& hit : engine::raycastAll(scene(), origin, direction, maxDistance)) {
-    if (hit.object == &gameObject() || hit.object->isDescendantOf(gameObject())) continue;
-    distance = hit.distance;
-    if (tag) *tag = hit.object->tag();
-    return true;
-  }
-  return false;
+  const auto hit = engine::raycastIgnoring(scene(), gameObject(), origin, direction, maxDistance);
+  if (!hit) return false;
+  distance = hit->distance;
+  if (tag) *tag = hit->object->tag();
+  return true;
 }
 
 void Drone_controleNew::Potoki_Vozduha_ot_zemli() {

@@ -5,7 +5,8 @@
 namespace sandbox {
 
 /// Measures the height above the ground every frame: a ray cast straight down from its position
-/// (layer 2, where the craft lives, is not seen). Nothing below keeps the last value.
+/// that sees neither its own craft (everything under its root object) nor layer 2. Nothing below
+/// keeps the last value.
 class Altimeter : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<Altimeter>& c);

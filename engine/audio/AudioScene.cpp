@@ -86,8 +86,10 @@ AudioScene::Ear AudioScene::currentEar() const {
   if (!heard) return ear;
   ear.position = heard->transform().position();
   ear.inverseRotation = glm::inverse(heard->transform().rotation());
-  for (const AudioHighPassFilter* filter : heard->gameObject().getComponents<AudioHighPassFilter>())
-    if (filter->isActiveAndEnabled()) {
+  // Every frame: walked in place, as getComponents would allocate a list.
+  for (const auto& component : heard->gameObject().components())
+    if (const auto* filter = dynamic_cast<const AudioHighPassFilter*>(component.get());
+        filter && filter->isActiveAndEnabled()) {
       ear.cutoff = std::clamp(filter->cutoffFrequency, kMinCutoff, kMaxCutoff);
       break;
     }

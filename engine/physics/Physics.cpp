@@ -18,11 +18,14 @@ constexpr float kUnbounded = 1e4f;
 struct QueryFilter {
   std::uint32_t mask;
   QueryTriggers triggers;
+  const GameObject* ignored = nullptr;  // passed over with its descendants
 
   bool accepts(const Collider* c) const {
     const ColliderState* cs = c ? PhysicsAccess::state(*c) : nullptr;
     if (!cs || (triggers == QueryTriggers::Ignore && cs->trigger)) return false;
-    return (mask >> c->gameObject().layer()) & 1u;
+    const GameObject& object = c->gameObject();
+    if (ignored && (&object == ignored || object.isDescendantOf(*ignored))) return false;
+    return (mask >> object.layer()) & 1u;
   }
 };
 
@@ -159,6 +162,14 @@ std::optional<RaycastHit> sweep(Scene& scene, const btConvexShape& shape, const 
 std::optional<RaycastHit> raycast(Scene& scene, glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   std::uint32_t layerMask, QueryTriggers triggers) {
   RayCollector collector({layerMask, triggers}, false);
+  castRay(scene, origin, direction, maxDistance, collector);
+  return collector.nearest;
+}
+
+std::optional<RaycastHit> raycastIgnoring(Scene& scene, const GameObject& ignored, glm::vec3 origin,
+                                          glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
+                                          QueryTriggers triggers) {
+  RayCollector collector({layerMask, triggers, &ignored}, false);
   castRay(scene, origin, direction, maxDistance, collector);
   return collector.nearest;
 }

@@ -39,6 +39,12 @@ struct RaycastHit {
 std::optional<RaycastHit> raycast(Scene& scene, glm::vec3 origin, glm::vec3 direction,
                                   float maxDistance = INFINITY, std::uint32_t layerMask = kDefaultRaycastLayers,
                                   QueryTriggers triggers = QueryTriggers::Collide);
+/// The nearest collider along the ray that is neither on `ignored` nor on one of its descendants
+/// (a vehicle's probe passing over its own parts), with raycast's other rules. Allocates nothing.
+std::optional<RaycastHit> raycastIgnoring(Scene& scene, const GameObject& ignored, glm::vec3 origin,
+                                          glm::vec3 direction, float maxDistance = INFINITY,
+                                          std::uint32_t layerMask = kDefaultRaycastLayers,
+                                          QueryTriggers triggers = QueryTriggers::Collide);
 /// Every collider along the ray, nearest first.
 std::vector<RaycastHit> raycastAll(Scene& scene, glm::vec3 origin, glm::vec3 direction,
                                    float maxDistance = INFINITY, std::uint32_t layerMask = kDefaultRaycastLayers,

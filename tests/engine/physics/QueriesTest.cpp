@@ -79,6 +79,32 @@ TEST_F(PhysicsTest, HitsNameTheChildColliderOfABody) {
   EXPECT_EQ(raycast(scene, {-2, 10, 0}, {0, -1, 0})->object, &left);
 }
 
+TEST_F(PhysicsTest, ProbeRayPassesOverItsOwnCraft) {
+  box("ground", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject& craft = box("craft", {0, 2, 0}, {1, 0.2f, 1}, true);
+  GameObject& skid = box("skid", {0, 1.5f, 0}, {0.5f, 0.5f, 0.5f});
+  skid.setParent(&craft, true);
+  GameObject& propeller = box("propeller", {0, 1, 0}, {0.4f, 0.1f, 0.4f});
+  propeller.getComponent<BoxCollider>()->setTrigger(true);
+  propeller.setParent(&skid, true);
+  GameObject& other = box("other", {0, 3, 0}, {1, 0.2f, 1});
+  const glm::vec3 top(0, 5, 0), down(0, -1, 0);
+
+  const auto fromAbove = raycastIgnoring(scene, craft, top, down);
+  ASSERT_TRUE(fromAbove);
+  EXPECT_EQ(fromAbove->object, &other);
+  const auto fromInside = raycastIgnoring(scene, craft, {0, 2, 0}, down);
+  ASSERT_TRUE(fromInside);
+  EXPECT_EQ(fromInside->object->name(), "ground");
+  EXPECT_NEAR(fromInside->distance, 2.0f, 1e-3f);
+  // Ignoring a part leaves its parent to be hit; the other rules still apply.
+  EXPECT_EQ(raycastIgnoring(scene, skid, {0, 2.5f, 0}, down)->object, &craft);
+  EXPECT_EQ(raycastIgnoring(scene, craft, {0, 2, 0}, down, 1.0f), std::nullopt);
+  EXPECT_EQ(raycastIgnoring(scene, other, {0, 1.2f, 0}, down, INFINITY, kDefaultRaycastLayers,
+                            QueryTriggers::Ignore)->object->name(),
+            "ground");
+}
+
 TEST_F(PhysicsTest, ShapeCastsAndOverlaps) {
   GameObject& wall = box("wall", {0, 0, 10}, {4, 4, 1});
   GameObject& post = box("post", {3, 0, 0}, {1, 1, 1});
