@@ -1,19 +1,13 @@
 #pragma once
 
 #include <typeindex>
-#include <utility>
-#include <vector>
 
-#include "engine/core/ObjectHandle.h"
+#include "engine/core/CopyMap.h"
 
 namespace engine {
 
 class Behaviour;
 struct ClassInfo;
-
-/// Pairs of (original, copy) objects made by one Scene::instantiate; the original's handle
-/// names its scene too, so references into other scenes are never mistaken for copied objects.
-using CopyMap = std::vector<std::pair<ObjectHandle, ObjectHandle>>;
 
 /// What the scene asks of the behaviour registry, which lives above the core.
 class ClassCatalog {

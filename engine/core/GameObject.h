@@ -95,6 +95,7 @@ private:
   bool m_activeSelf = true;
   bool m_activeInHierarchy = false;  // set by the scene once the object is placed
   bool m_destroyed = false;
+  bool m_freeing = false;  // being taken out of the scene's lists (Scene::unlink)
   Transform m_transform;
   GameObject* m_parent = nullptr;
   std::vector<GameObject*> m_children;

@@ -341,21 +341,53 @@ void Scene::flushDestroyed() {
                                       [b](const auto& d) { return d.get() == b; });
     });
 
+    unlink(dying);
     // Free children before parents; handles to them now read as gone.
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) {
       GameObject* o = *it;
-      if (GameObject* parent = o->m_parent)
-        std::erase(parent->m_children, o);
-      else
-        std::erase(m_roots, o);
-      eraseFrom(m_byName, o->m_name, o);
-      eraseFrom(m_byTag, o->m_tag, o);
       std::unique_ptr<GameObject> owned = std::move(m_objects.slots[o->m_id.index].object);
       m_objects.release(o->m_id.index);
       --m_objectCount;
       ++m_structureVersion;
       owned->m_children.clear();
     }
+  }
+}
+
+void Scene::unlink(const std::vector<GameObject*>& dying) {
+  // Each list that loses objects is filtered once, not searched once per object: freeing n
+  // objects stays O(n log n) even when they share a parent, a name or a tag. The lists are found
+  // first and filtered after, by a mark on the objects.
+  using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
+  std::vector<std::vector<GameObject*>*> lists{&m_roots};
+  std::vector<std::pair<Index*, Index::iterator>> keyed;
+  const auto note = [&](Index& index, const std::string& key, GameObject* o) {
+    const auto it = index.find(key);
+    if (it == index.end()) return;
+    if (it->second.size() == 1 && it->second.front() == o)
+      index.erase(it);  // the usual case for names: the object was alone in its list
+    else if (keyed.empty() || keyed.back().second != it)
+      keyed.emplace_back(&index, it);
+  };
+  for (GameObject* o : dying) o->m_freeing = true;
+  for (GameObject* o : dying) {
+    if (o->m_parent && !o->m_parent->m_freeing && lists.back() != &o->m_parent->m_children)
+      lists.push_back(&o->m_parent->m_children);
+    note(m_byName, o->m_name, o);
+    note(m_byTag, o->m_tag, o);
+  }
+  const auto freeing = [](const GameObject* o) { return o->m_freeing; };
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  for (std::vector<GameObject*>* list : lists) std::erase_if(*list, freeing);
+  const auto listOf = [](const auto& entry) { return &entry.second->second; };
+  std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return listOf(a) < listOf(b); });
+  keyed.erase(std::unique(keyed.begin(), keyed.end(),
+                          [&](const auto& a, const auto& b) { return listOf(a) == listOf(b); }),
+              keyed.end());
+  for (auto& [index, it] : keyed) {
+    std::erase_if(it->second, freeing);
+    if (it->second.empty()) index->erase(it);
   }
 }
 
@@ -391,7 +423,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, Copy
   // Taken first: the copy may be going under the original itself.
   const std::vector<GameObject*> children = original.children();
   GameObject& copy = createObject(original.name(), parent);
-  copies.emplace_back(original.handle(), copy.handle());
+  copies.add(original.handle(), copy.handle());
   copy.setTag(original.tag());
   copy.setLayer(original.layer());
   copy.m_activeSelf = original.activeSelf();
@@ -416,7 +448,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, Copy
 
 void Scene::remapCopies(const CopyMap& copies) {
   if (!m_catalog) return;
-  for (const auto& [from, to] : copies)
+  for (const auto& [from, to] : copies.pairs())
     for (const auto& c : to.get()->components()) m_catalog->remapReferences(*c, copies);
 }
 
@@ -432,6 +464,12 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
 std::vector<ObjectHandle> Scene::copyIn(const std::vector<const GameObject*>& originals) {
   Batch batch(*this);
   CopyMap copies;
+  // A whole staged scene comes in here: room for all of it at once spares the tables' regrowth.
+  if (!originals.empty()) {
+    const std::size_t incoming = originals.front()->scene().objectCount();
+    copies.reserve(incoming);
+    m_byName.reserve(m_byName.size() + incoming);
+  }
   std::vector<ObjectHandle> out;
   for (const GameObject* original : originals) out.push_back(copyTree(*original, nullptr, copies).handle());
   remapCopies(copies);

@@ -172,6 +172,8 @@ private:
   void runPhysicsStep();
   void runFrameStep();
   void collectDelayedDestroys();
+  // Takes objects that are being freed out of their parents' lists, the roots and the indexes.
+  void unlink(const std::vector<GameObject*>& dying);
   bool refusedDuringFrame(const char* what);
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& copies);
   void remapCopies(const CopyMap& copies);

@@ -49,11 +49,7 @@ nlohmann::json objectReferenceJson(const ObjectHandle& handle) {
   return {{"object", objectPath(*o)}};
 }
 
-ObjectHandle remapped(const ObjectHandle& handle, const CopyMap& copies) {
-  for (const auto& [from, to] : copies)
-    if (from == handle) return to;
-  return handle;
-}
+ObjectHandle remapped(const ObjectHandle& handle, const CopyMap& copies) { return copies.copyOf(handle); }
 
 bool FieldCodec<int>::read(const nlohmann::json& j, int& out, LoadContext& ctx, const std::string& path) {
   const std::optional<int> v = wholeNumber<int>(j);

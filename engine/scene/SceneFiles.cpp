@@ -1,5 +1,9 @@
 #include "engine/scene/SceneFiles.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 #include "engine/scene/ContentName.h"
 #include "engine/scene/JsonFile.h"
 
@@ -235,21 +239,33 @@ void SceneFiles::Builder::readComponent(const json& j, const std::string& path, 
 }
 
 void SceneFiles::Builder::resolveReferences() {
+  // The first name of a path is looked up among the roots by name, so that a file of n root
+  // objects referring to each other resolves in O(n); the levels below are searched in place.
+  std::unordered_map<std::string_view, std::vector<GameObject*>> rootsByName;
+  if (!m_references.empty()) {
+    rootsByName.reserve(roots.size());
+    for (GameObject* root : roots) rootsByName[root->name()].push_back(root);
+  }
+  const std::vector<GameObject*> none;
   for (const Reference& ref : m_references) {
-    std::vector<GameObject*> candidates = roots;
     GameObject* found = nullptr;
     bool ambiguous = false;
     for (const std::string& name : splitPath(ref.objectPath)) {
-      std::vector<GameObject*> matches;
-      for (GameObject* c : candidates)
-        if (c->name() == name) matches.push_back(c);
-      if (matches.size() != 1) {
-        ambiguous = matches.size() > 1;
+      const std::vector<GameObject*>* candidates = &none;
+      if (found) {
+        candidates = &found->children();
+      } else if (const auto it = rootsByName.find(name); it != rootsByName.end()) {
+        candidates = &it->second;
+      }
+      const auto named = [&](const GameObject* c) { return c->name() == name; };
+      const auto first = std::find_if(candidates->begin(), candidates->end(), named);
+      const std::ptrdiff_t matches = first == candidates->end() ? 0 : 1 + std::count_if(first + 1, candidates->end(), named);
+      if (matches != 1) {
+        ambiguous = matches > 1;
         found = nullptr;
         break;
       }
-      found = matches.front();
-      candidates = found->children();
+      found = *first;
     }
     if (found)
       *ref.target = found->handle();

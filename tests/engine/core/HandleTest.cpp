@@ -128,4 +128,28 @@ TEST_F(HandleTest, LookupFindsActiveObjectsByNameAndTagInCreationOrder) {
   EXPECT_TRUE(scene.findAllNamed("Renamed").empty());
 }
 
+// Freeing objects takes them out of every list at once; what stays keeps its order.
+TEST_F(HandleTest, DestroyedObjectsLeaveTheListsTheyShared) {
+  GameObject& keep = scene.createObject("Box");
+  GameObject& holder = scene.createObject("Holder");
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 6; ++i) boxes.push_back(&scene.createObject("Box", i % 2 ? &holder : nullptr));
+  GameObject& last = scene.createObject("Box");
+  for (GameObject* box : boxes) box->setTag("Crate");
+  last.setTag("Crate");
+  for (int i = 0; i < 4; ++i) boxes[std::size_t(i)]->destroy();  // two roots, two of Holder's children
+  frames(1);
+  EXPECT_EQ(scene.findAllNamed("Box"), (std::vector<GameObject*>{&keep, boxes[4], boxes[5], &last}));
+  EXPECT_EQ(scene.findAllWithTag("Crate"), (std::vector<GameObject*>{boxes[4], boxes[5], &last}));
+  EXPECT_EQ(scene.roots(), (std::vector<GameObject*>{&keep, &holder, boxes[4], &last}));
+  EXPECT_EQ(holder.children(), (std::vector<GameObject*>{boxes[5]}));
+
+  holder.destroy();
+  keep.destroy();
+  frames(1);
+  EXPECT_EQ(scene.findAllNamed("Box"), (std::vector<GameObject*>{boxes[4], &last}));
+  EXPECT_EQ(scene.findAllNamed("Holder"), std::vector<GameObject*>{});
+  EXPECT_EQ(scene.objectCount(), 2u);
+}
+
 }  // namespace
