@@ -8,6 +8,7 @@
 
 #include "apps/propstorm/GameClasses.h"
 #include "apps/propstorm/Scenario.h"
+#include "apps/propstorm/StoredQuality.h"
 #include "engine/app/ContentFolder.h"
 #include "engine/app/Game.h"
 #include "engine/app/WindowedRunner.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
   const engine::InputDevicePresence devices = options.headless ? engine::InputDevicePresence{} : engine::probeInputDevices();
   const menu::GarageConfig garage = menu::readGarageConfig(game.files().readJson("garage.json"), "garage.json", log);
   menu::writeFirstRunValues(game.store(), devices, garage.startingCoins);
+  propstorm::applyStoredQuality(game.store(), game.scene());
 
   if (scenario && options.headless) return propstorm::runScenario(game, *scenario, std::cout) ? 0 : 1;
   if (scenario) {
