@@ -1,5 +1,6 @@
 // One physics step of 500 mixed bodies resting on the ground, with their contact events, against
-// Bullet stepping the same bodies directly; and a raycast through the wrapper against rayTest.
+// Bullet stepping the same bodies directly; a raycast through the wrapper against rayTest; and a
+// step of 1 000 boxes asleep on the ground against the same boxes kept awake.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -114,6 +115,45 @@ void rawStep(benchmark::State& state) {
   }
 }
 
+// Boxes on a ground, settled; a grid of 40 × 25 with room between them.
+struct RestingBoxes {
+  static constexpr int kBoxes = 1000;
+  engine::Log log;
+  engine::Scene scene{log, 1};
+  std::vector<engine::Rigidbody*> bodies;
+
+  RestingBoxes() {
+    log.setEcho(false);
+    engine::GameObject& ground = scene.createObject("ground");
+    ground.transform().setPosition({40, -0.5f, 25});
+    ground.addComponent<engine::BoxCollider>().setSize({100, 1, 70});
+    for (int i = 0; i < kBoxes; ++i) {
+      engine::GameObject& o = scene.createObject("box");
+      o.transform().setPosition({float(i % 40) * 2.0f, 0.5f, float(i / 40) * 2.0f});
+      o.addComponent<engine::BoxCollider>();
+      bodies.push_back(&o.addComponent<engine::Rigidbody>());
+    }
+    for (int i = 0; i < 200; ++i) scene.step(kStep);  // past Bullet's two seconds before sleep
+    for (engine::Rigidbody* b : bodies)
+      if (!b->isSleeping()) std::abort();
+  }
+};
+
+void sleepingStep(benchmark::State& state) {
+  RestingBoxes boxes;
+  engine::PhysicsWorld& world = engine::PhysicsWorld::of(boxes.scene);
+  for (auto _ : state) world.step(kStep);
+}
+
+void awakeStep(benchmark::State& state) {
+  RestingBoxes boxes;
+  engine::PhysicsWorld& world = engine::PhysicsWorld::of(boxes.scene);
+  for (auto _ : state) {
+    for (engine::Rigidbody* b : boxes.bodies) b->wakeUp();
+    world.step(kStep);
+  }
+}
+
 void engineRay(benchmark::State& state) {
   EngineScene s;
   int i = 0;
@@ -139,6 +179,7 @@ void rawRay(benchmark::State& state) {
 const bool registered = [] {
   bench::compare("physics step, 500 bodies with contact events vs raw Bullet", engineStep, rawStep, 1.25);
   bench::compare("raycast vs rayTest", engineRay, rawRay, 1.2);
+  bench::compare("step of 1 000 boxes asleep vs awake", sleepingStep, awakeStep, 0.03);
   return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Assert.h"
@@ -49,6 +50,27 @@ public:
   /// Unique within its scene for the scene's lifetime; never 0.
   std::uint32_t serial() const { return m_serial; }
 
+  /// The hooks called every step or for every contact, as bits: a behaviour is called only for
+  /// the ones its class overrides.
+  enum Hook : std::uint16_t {
+    kPhysicsStepHook = 1u << 0,
+    kFrameHook = 1u << 1,
+    kCollisionEnterHook = 1u << 2,
+    kCollisionStayHook = 1u << 3,
+    kCollisionExitHook = 1u << 4,
+    kTriggerEnterHook = 1u << 5,
+    kTriggerStayHook = 1u << 6,
+    kTriggerExitHook = 1u << 7,
+    kCollisionHooks = kCollisionEnterHook | kCollisionStayHook | kCollisionExitHook,
+    kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook,
+    kAllHooks = 0xFFu,
+  };
+  /// The hooks class T overrides (itself or through a base between it and Behaviour).
+  template <class T>
+  static constexpr std::uint16_t hooksOf();
+  /// The hooks of this behaviour's class; all of them for a behaviour made without its type known.
+  std::uint16_t hooks() const { return m_hooks; }
+
   /// Starts a timed sequence owned by this behaviour: it runs up to its first wait now and stops
   /// when the object is deactivated or destroyed (disabling the behaviour does not stop it).
   /// On an object that is not active in the hierarchy nothing starts and a warning is logged.
@@ -89,6 +111,7 @@ private:
   CloneFn m_clone = nullptr;
   std::vector<SequenceId> m_sequences;
   std::uint32_t m_serial = 0;
+  std::uint16_t m_hooks = kAllHooks;
   bool m_enabled = true;
   bool m_awoken = false;
   bool m_started = false;
@@ -96,5 +119,25 @@ private:
   bool m_enableCalled = false;  // onEnable ran and onDisable has not yet
   bool m_destroyed = false;     // marked for removal at the end of the frame
 };
+
+template <class T>
+constexpr std::uint16_t Behaviour::hooksOf() {
+  // A class that does not override a hook names Behaviour's own, which is reachable from here
+  // and of Behaviour's member type; an override is either out of reach (protected or private in
+  // T) or of T's member type.
+  std::uint16_t hooks = 0;
+  if (!requires { requires std::is_same_v<decltype(&T::onPhysicsStep), void (Behaviour::*)()>; })
+    hooks |= kPhysicsStepHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onFrame), void (Behaviour::*)()>; }) hooks |= kFrameHook;
+  using OnCollision = void (Behaviour::*)(const Collision&);
+  using OnTrigger = void (Behaviour::*)(Collider&);
+  if (!requires { requires std::is_same_v<decltype(&T::onCollisionEnter), OnCollision>; }) hooks |= kCollisionEnterHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onCollisionStay), OnCollision>; }) hooks |= kCollisionStayHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onCollisionExit), OnCollision>; }) hooks |= kCollisionExitHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onTriggerEnter), OnTrigger>; }) hooks |= kTriggerEnterHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onTriggerStay), OnTrigger>; }) hooks |= kTriggerStayHook;
+  if (!requires { requires std::is_same_v<decltype(&T::onTriggerExit), OnTrigger>; }) hooks |= kTriggerExitHook;
+  return hooks;
+}
 
 }  // namespace engine

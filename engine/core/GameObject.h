@@ -82,6 +82,9 @@ public:
 
   template <class T>
   static std::unique_ptr<Behaviour> cloneAs(const Behaviour& original);
+  /// A new T that knows which hooks its class overrides (for factories of the registry).
+  template <class T>
+  static std::unique_ptr<Behaviour> make();
 
 private:
   friend class Scene;
@@ -104,18 +107,27 @@ private:
 
 template <class T>
 std::unique_ptr<Behaviour> GameObject::cloneAs(const Behaviour& original) {
+  std::unique_ptr<Behaviour> copy;
   if constexpr (std::is_copy_constructible_v<T>)
-    return std::unique_ptr<Behaviour>(new T(static_cast<const T&>(original)));
+    copy.reset(new T(static_cast<const T&>(original)));
   else if constexpr (std::is_default_constructible_v<T>)
-    return std::unique_ptr<Behaviour>(new T());
-  else
-    return nullptr;
+    copy.reset(new T());
+  if (copy) copy->m_hooks = Behaviour::hooksOf<T>();
+  return copy;
+}
+
+template <class T>
+std::unique_ptr<Behaviour> GameObject::make() {
+  std::unique_ptr<Behaviour> made(new T());
+  made->m_hooks = Behaviour::hooksOf<T>();
+  return made;
 }
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Behaviour, T>);
   auto behaviour = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+  behaviour->m_hooks = Behaviour::hooksOf<T>();
   return static_cast<T&>(addComponent(std::move(behaviour), typeid(T), &cloneAs<T>));
 }
 

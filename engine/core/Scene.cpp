@@ -133,7 +133,9 @@ Behaviour& Scene::attach(GameObject& owner, std::unique_ptr<Behaviour> behaviour
   if (!b.m_classInfo && m_catalog) b.m_classInfo = m_catalog->classOf(type);
   owner.m_components.push_back(std::move(behaviour));
   ++m_structureVersion;
-  m_behaviours.push_back(&b);
+  // Only the classes that override a per-step hook are called for it, in the order added.
+  if (b.m_hooks & Behaviour::kPhysicsStepHook) m_physicsStepCalls.push_back(&b);
+  if (b.m_hooks & Behaviour::kFrameHook) m_frameCalls.push_back(&b);
   if (owner.activeInHierarchy()) {
     if (m_batchDepth > 0)
       m_batchWake.push_back(&b);
@@ -209,26 +211,27 @@ void Scene::runPendingStarts() {
   }
 }
 
-void Scene::callRunning(void (Behaviour::*call)()) {
+void Scene::callRunning(const std::vector<Behaviour*>& calls, void (Behaviour::*call)()) {
   runPendingStarts();
-  // Behaviours added by these calls start in the next step, so the count is taken first.
-  const std::size_t count = m_behaviours.size();
+  // Behaviours added by these calls start in the next step, so the count is taken first; by
+  // index, as the list grows under the loop.
+  const std::size_t count = calls.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = m_behaviours[i];
+    Behaviour* b = calls[i];
     if (b->m_started && b->m_enableCalled && !b->m_destroyed) (b->*call)();
   }
 }
 
 void Scene::runPhysicsStep() {
   m_clock.beginPhysicsStep();
-  callRunning(&Behaviour::onPhysicsStep);
+  callRunning(m_physicsStepCalls, &Behaviour::onPhysicsStep);
   stepSystems(&SceneSystem::physicsStep);
   m_sequences.resumeAfterPhysicsStep();
   m_clock.endPhysicsStep();
 }
 
 void Scene::runFrameStep() {
-  callRunning(&Behaviour::onFrame);
+  callRunning(m_frameCalls, &Behaviour::onFrame);
   stepSystems(&SceneSystem::frameStep);
 }
 
@@ -331,15 +334,12 @@ void Scene::flushDestroyed() {
         if (b.m_awoken) b.onDestroy();
       }
 
-    auto isDead = [](const Behaviour* b) { return b->m_destroyed && (!b->m_owner || b->m_owner->m_destroyed); };
-    std::erase_if(m_behaviours, [&](Behaviour* b) {
-      return isDead(b) || std::any_of(deadComponents.begin(), deadComponents.end(),
-                                      [b](const auto& d) { return d.get() == b; });
-    });
-    std::erase_if(m_pendingStart, [&](Behaviour* b) {
-      return isDead(b) || std::any_of(deadComponents.begin(), deadComponents.end(),
-                                      [b](const auto& d) { return d.get() == b; });
-    });
+    const auto gone = [&](const Behaviour* b) {
+      return (b->m_destroyed && (!b->m_owner || b->m_owner->m_destroyed)) ||
+             std::any_of(deadComponents.begin(), deadComponents.end(), [b](const auto& d) { return d.get() == b; });
+    };
+    for (std::vector<Behaviour*>* list : {&m_physicsStepCalls, &m_frameCalls, &m_pendingStart})
+      std::erase_if(*list, gone);
 
     unlink(dying);
     // Free children before parents; handles to them now read as gone.

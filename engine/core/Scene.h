@@ -36,7 +36,8 @@ namespace engine {
 ///   3. the timed sequences whose waits have ended;
 ///   4. the destruction of what was destroyed.
 /// Rendering comes after the step (the window loop draws what the step left). Behaviours are
-/// called in the order they were added.
+/// called in the order they were added, and only for the per-step hooks their class overrides
+/// (see Behaviour::hooksOf).
 class Scene {
 public:
   /// A live scene runs lifecycles; a template scene only holds objects to be copied from
@@ -167,7 +168,7 @@ private:
   void sleep(Behaviour& behaviour);
   void queueStart(Behaviour& behaviour);
   void runPendingStarts();
-  void callRunning(void (Behaviour::*call)());
+  void callRunning(const std::vector<Behaviour*>& calls, void (Behaviour::*call)());
   void stepSystems(void (SceneSystem::*call)());
   void runPhysicsStep();
   void runFrameStep();
@@ -195,7 +196,9 @@ private:
   std::unordered_map<std::string, std::vector<GameObject*>> m_byName;
   std::unordered_map<std::string, std::vector<GameObject*>> m_byTag;
 
-  std::vector<Behaviour*> m_behaviours;
+  // The behaviours whose classes override onPhysicsStep / onFrame, in the order added.
+  std::vector<Behaviour*> m_physicsStepCalls;
+  std::vector<Behaviour*> m_frameCalls;
   std::vector<Behaviour*> m_pendingStart;
   std::vector<Behaviour*> m_batchWake;
   std::vector<ObjectHandle> m_pendingDestroy;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,7 +15,34 @@ namespace {
 // the same step hears nothing more.
 bool receives(const GameObject& object) { return object.activeInHierarchy() && !object.isDestroyed(); }
 
+std::uint16_t hooksOn(const GameObject& object) {
+  std::uint16_t hooks = 0;
+  for (const auto& c : object.components()) hooks |= c->hooks();
+  return hooks;
+}
+
+std::uint16_t hooksOfKind(bool trigger) { return trigger ? Behaviour::kTriggerHooks : Behaviour::kCollisionHooks; }
+
+std::uint16_t stayHook(bool trigger) { return trigger ? Behaviour::kTriggerStayHook : Behaviour::kCollisionStayHook; }
+
 }  // namespace
+
+std::uint16_t ContactDelivery::hearingOf(const Collider& collider) {
+  ColliderState& cs = *PhysicsAccess::state(collider);
+  const std::uint64_t version = collider.scene().structureVersion();
+  if (cs.hearingVersion != version) {
+    // Whoever sendToSide would reach: the collider's object and its body's object.
+    cs.hearingVersion = version;
+    cs.hearing = hooksOn(collider.gameObject());
+    if (cs.body && &cs.body->gameObject() != &collider.gameObject()) cs.hearing |= hooksOn(cs.body->gameObject());
+  }
+  return cs.hearing;
+}
+
+bool ContactDelivery::heard(const Collider& a, const Collider& b) const {
+  const bool trigger = PhysicsAccess::state(a)->trigger || PhysicsAccess::state(b)->trigger;
+  return ((hearingOf(a) | hearingOf(b)) & hooksOfKind(trigger)) != 0;
+}
 
 std::uint64_t ContactDelivery::keyOf(const Collider& a, const Collider& b) {
   const std::uint64_t x = a.serial(), y = b.serial();
@@ -28,6 +56,7 @@ void ContactDelivery::beginStep() {
 
 void ContactDelivery::touch(Collider& a, Collider& b, const ContactPoint& pointTowardsA, glm::vec3 velocityA,
                             glm::vec3 velocityB) {
+  if (!heard(a, b)) return;
   const std::uint64_t key = keyOf(a, b);
   auto [it, inserted] = m_pairs.try_emplace(key);
   Pair& pair = it->second;
@@ -40,6 +69,7 @@ void ContactDelivery::touch(Collider& a, Collider& b, const ContactPoint& pointT
   }
   if (pair.seenInStep != m_step) {
     pair.seenInStep = m_step;
+    pair.resting = false;
     pair.contacts.clear();
     pair.trigger = PhysicsAccess::state(a)->trigger || PhysicsAccess::state(b)->trigger;
     m_touchedThisStep.push_back(key);
@@ -58,18 +88,39 @@ void ContactDelivery::deliver() {
     m_queue.push_back({key, pair.isNew ? Phase::Enter : Phase::Stay, {}});
     pair.isNew = false;
   }
-  for (auto it = m_pairs.begin(); it != m_pairs.end();) {
-    if (it->second.seenInStep == m_step) {
-      ++it;
-      continue;
+  // A pair that was not touched has either come to rest (both sides still: it keeps touching as
+  // it did) or ended. Resting pairs leave their list when touched again, or end when a side woke
+  // and they no longer touch.
+  m_stillResting.clear();
+  m_ended.clear();
+  for (const std::vector<std::uint64_t>* list : {&m_resting, &m_watched})
+    for (std::uint64_t key : *list) {
+      const auto it = m_pairs.find(key);
+      if (it == m_pairs.end() || it->second.seenInStep == m_step) continue;  // gone, or touched again
+      Pair& pair = it->second;
+      if (!atRest(*pair.a) || !atRest(*pair.b)) {
+        m_ended.push_back(key);
+        continue;
+      }
+      if (!pair.resting) {
+        pair.resting = true;
+        pair.velocityOfBRelativeToA = glm::vec3(0.0f);  // sleeping bodies go into a step at rest
+      }
+      m_stillResting.push_back(key);
+      if ((hearingOf(*pair.a) | hearingOf(*pair.b)) & stayHook(pair.trigger)) m_queue.push_back({key, Phase::Stay, {}});
     }
-    PhysicsAccess::state(*it->second.a)->pairs--;
-    PhysicsAccess::state(*it->second.b)->pairs--;
-    it->second.contacts.clear();
-    m_queue.push_back({it->first, Phase::Exit, std::move(it->second)});
-    it = m_pairs.erase(it);
-  }
+  for (std::uint64_t key : m_ended) queueExit(m_pairs.find(key));
+  std::swap(m_resting, m_stillResting);
+  m_watched = m_touchedThisStep;
   flushQueue();
+}
+
+void ContactDelivery::queueExit(std::unordered_map<std::uint64_t, Pair>::iterator it) {
+  PhysicsAccess::state(*it->second.a)->pairs--;
+  PhysicsAccess::state(*it->second.b)->pairs--;
+  it->second.contacts.clear();
+  m_queue.push_back({it->first, Phase::Exit, std::move(it->second)});
+  m_pairs.erase(it);
 }
 
 void ContactDelivery::forget(Collider& collider) {
@@ -80,11 +131,7 @@ void ContactDelivery::forget(Collider& collider) {
       ++it;
       continue;
     }
-    PhysicsAccess::state(*pair.a)->pairs--;
-    PhysicsAccess::state(*pair.b)->pairs--;
-    pair.contacts.clear();
-    m_queue.push_back({it->first, Phase::Exit, std::move(pair)});
-    it = m_pairs.erase(it);
+    queueExit(it++);
   }
   flushQueue();
 }
@@ -128,6 +175,12 @@ void ContactDelivery::sendToSide(Collider& self, Collider& other, const Pair& pa
   Rigidbody* body = selfState ? selfState->body : nullptr;
   // Taken first: callbacks may add or remove behaviours.
   m_receivers.clear();
+  const std::uint16_t hook = pair.trigger ? (phase == Phase::Enter  ? Behaviour::kTriggerEnterHook
+                                             : phase == Phase::Stay ? Behaviour::kTriggerStayHook
+                                                                    : Behaviour::kTriggerExitHook)
+                                          : (phase == Phase::Enter  ? Behaviour::kCollisionEnterHook
+                                             : phase == Phase::Stay ? Behaviour::kCollisionStayHook
+                                                                    : Behaviour::kCollisionExitHook);
   if (receives(own))
     for (const auto& c : own.components()) m_receivers.push_back(c.get());
   if (body && &body->gameObject() != &own && receives(body->gameObject()))
@@ -145,7 +198,7 @@ void ContactDelivery::sendToSide(Collider& self, Collider& other, const Pair& pa
   }
   // Nested deliveries only queue (see flushQueue), so the list is not reused under this loop.
   for (Behaviour* b : m_receivers) {
-    if (!b->m_enableCalled || b->m_destroyed || b->gameObject().isDestroyed()) continue;
+    if (!(b->m_hooks & hook) || !b->m_enableCalled || b->m_destroyed || b->gameObject().isDestroyed()) continue;
     if (pair.trigger) {
       if (phase == Phase::Enter) b->onTriggerEnter(other);
       else if (phase == Phase::Stay) b->onTriggerStay(other);

@@ -106,6 +106,9 @@ struct ColliderState {
   std::uint32_t seenChanges = 0;
   bool valid = false;  // the settings made a shape
   int pairs = 0;       // touching pairs it takes part in (ContactDelivery)
+  // The hooks of the behaviours that hear its contacts, as of the scene structure version.
+  std::uint16_t hearing = 0;
+  std::uint64_t hearingVersion = ~std::uint64_t(0);
 };
 
 struct JointState {
@@ -200,6 +203,9 @@ Pose objectPoseOf(const BodyState& state);
 void buildJoints(PhysicsWorld& world);
 void releaseJointsOf(PhysicsWorld& world, const btRigidBody* body);
 void collectBrokenJoints(PhysicsWorld& world);
+
+/// Whether a collider's Bullet object is at rest: part of a sleeping body, or still scenery.
+bool atRest(const Collider& collider);
 
 /// The collider a Bullet hit names: `object` with the compound child or part `childIndex`.
 Collider* colliderOf(const btCollisionObject* object, int childIndex);

@@ -84,6 +84,9 @@ void collectContacts(WorldState& w) {
     if (count == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
+    // Neither side moved: Bullet left the points as they were, and the pair keeps its contacts
+    // in ContactDelivery without being collected again.
+    if (!o0->isActive() && !o1->isActive()) continue;
     const glm::vec3 v0 = stepVelocityOf(o0), v1 = stepVelocityOf(o1);
     for (int j = 0; j < count; ++j) {
       // Every point Bullet keeps counts (it drops them past its breaking threshold), so resting
@@ -140,6 +143,12 @@ Collider* colliderOf(const btCollisionObject* object, int childIndex) {
   if (!s || s->parts.empty()) return nullptr;
   if (s->parts.size() == 1) return s->parts.front();
   return childIndex >= 0 && std::size_t(childIndex) < s->parts.size() ? s->parts[std::size_t(childIndex)] : nullptr;
+}
+
+bool atRest(const Collider& collider) {
+  const ColliderState& cs = *PhysicsAccess::state(collider);
+  const btCollisionObject* o = cs.inBody ? PhysicsAccess::state(*cs.body)->body.get() : cs.object.get();
+  return o && !o->isActive();
 }
 
 Rigidbody* bodyOf(const btCollisionObject* object) {

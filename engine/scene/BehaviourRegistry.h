@@ -121,7 +121,7 @@ const ClassInfo& BehaviourRegistry::add(std::string_view name) {
   ClassInfo described;
   described.name = std::string(name);
   described.type = typeid(T);
-  described.factory = []() -> std::unique_ptr<Behaviour> { return std::unique_ptr<Behaviour>(new T()); };
+  described.factory = &GameObject::make<T>;
   described.clone = &GameObject::cloneAs<T>;
   if constexpr (requires(ClassBuilder<T>& b) { T::describe(b); }) {
     ClassBuilder<T> builder(described);

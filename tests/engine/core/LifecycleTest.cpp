@@ -80,6 +80,64 @@ INSTANTIATE_TEST_SUITE_P(Lifecycle, FirstFrameTest,
                                                           {"a:start", "a:physics", "a:physics", "a:frame"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Classes that override some hooks, each in another way the hook table must see.
+class FrameOnly : public engine::Behaviour {
+public:
+  explicit FrameOnly(Trace* trace) : m_trace(trace) {}
+
+protected:
+  void onFrame() override { m_trace->push_back("frame-only:frame"); }
+  Trace* m_trace;
+};
+class NoHooks : public engine::Behaviour {
+protected:
+  void onStart() override {}
+};
+class StepsInPublic : public engine::Behaviour {
+public:
+  void onPhysicsStep() override {}
+};
+class StepsInPrivate : public engine::Behaviour {
+  void onPhysicsStep() override {}
+  void onTriggerExit(engine::Collider&) override {}
+};
+class FromFrameOnly : public FrameOnly {
+public:
+  using FrameOnly::FrameOnly;
+};
+
+TEST(HookTableTest, NamesTheHooksAClassOverrides) {
+  using B = engine::Behaviour;
+  EXPECT_EQ(B::hooksOf<NoHooks>(), 0);
+  EXPECT_EQ(B::hooksOf<FrameOnly>(), B::kFrameHook);
+  EXPECT_EQ(B::hooksOf<FromFrameOnly>(), B::kFrameHook);
+  EXPECT_EQ(B::hooksOf<StepsInPublic>(), B::kPhysicsStepHook);
+  EXPECT_EQ(B::hooksOf<StepsInPrivate>(), B::kPhysicsStepHook | B::kTriggerExitHook);
+  EXPECT_EQ(B::hooksOf<Recorder>(), B::kPhysicsStepHook | B::kFrameHook);
+}
+
+// Behaviours without a hook are left out of its calls; the others keep the order they were added
+// in, also copies and behaviours added between them.
+TEST_F(LifecycleTest, HooksReachTheClassesThatOverrideThemInTheOrderAdded) {
+  GameObject& o = scene.createObject("o");
+  record(o, "a");
+  o.addComponent<NoHooks>();
+  EXPECT_EQ(o.components().back()->hooks(), 0);
+  o.addComponent<FromFrameOnly>(&trace);
+  record(o, "b");
+  frames(1, 0.02f);
+  trace.clear();
+  frames(1, 0.02f);
+  EXPECT_EQ(trace, (Trace{"a:physics", "b:physics", "a:frame", "frame-only:frame", "b:frame"}));
+
+  GameObject& copy = scene.instantiate(o);
+  EXPECT_EQ(copy.components()[2]->hooks(), engine::Behaviour::kFrameHook);
+  frames(1, 0.02f);
+  trace.clear();
+  frames(1);
+  EXPECT_EQ(trace, (Trace{"a:frame", "frame-only:frame", "b:frame", "a:frame", "frame-only:frame", "b:frame"}));
+}
+
 // Activates "late" from its own frame step.
 class Activator : public engine::Behaviour {
 public:

@@ -223,3 +223,39 @@ TEST_F(PhysicsTest, IgnoredCollidersPassThroughEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+class ExitCounter : public Behaviour {
+public:
+  int exits = 0;
+
+protected:
+  void onCollisionExit(const Collision&) override { ++exits; }
+};
+
+// Pairs at rest are not collected again: their stays go on with the contacts they had, and a
+// pair whose side wakes and moves off ends, also for a behaviour that hears only exits.
+TEST_F(PhysicsTest, PairsAtRestKeepTouchingUntilASideWakesAndLeaves) {
+  ground();
+  GameObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, true);
+  crate.addComponent<Recorder>(trace);
+  GameObject& quiet = box("quiet", {3, 0.5f, 0}, {1, 1, 1}, true);
+  const ExitCounter& exits = quiet.addComponent<ExitCounter>();
+  steps(200);
+  ASSERT_TRUE(crate.getComponent<Rigidbody>()->isSleeping());
+  ASSERT_TRUE(quiet.getComponent<Rigidbody>()->isSleeping());
+  trace.clear();
+  steps(10);
+  EXPECT_EQ(folded(trace), (std::vector<std::string>{"crate:stay:ground x10"}));
+  EXPECT_EQ(exits.exits, 0);
+
+  crate.transform().setPosition({0, 5, 0});  // a move by code wakes a body
+  quiet.transform().setPosition({3, 5, 0});
+  trace.clear();
+  steps(2);
+  EXPECT_EQ(trace, (std::vector<std::string>{"crate:exit:ground"}));
+  EXPECT_EQ(exits.exits, 1);
+}
+
+}  // namespace
