@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/ClassInfo.h"
+#include "foundation/MessageFaults.h"
 #include "foundation/MessageRoutes.h"
 
 namespace foundation {
@@ -62,6 +63,7 @@ struct Delivery {
     ++d.called;
     return;
   }
+  ++MessageFaults::of(object.scene()).errorsByName[std::string(d.name.text)];
   object.scene().log().error("message \"" + std::string(d.name.text) + "\" with a " + engine::kindName(d.kind) +
                              " argument does not fit " + info.name + "." + op.name + "(" +
                              engine::kindName(op.parameter) + ") on \"" + object.name() + "\"");
@@ -199,9 +201,11 @@ int send(engine::GameObject& target, engine::OperationName name, const MessageAr
         for (engine::GameObject* o = &target; o; o = o->parent()) deliverToObject(*o, d);
       break;
   }
-  if (receiver == Receiver::Required && !d.foundByName)
+  if (receiver == Receiver::Required && !d.foundByName) {
+    ++MessageFaults::of(target.scene()).errorsByName[std::string(name.text)];
     target.scene().log().error("message \"" + std::string(name.text) + "\" sent to \"" + target.name() +
                                "\" has no receiver");
+  }
   return d.called;
 }
 

@@ -7,8 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/propstorm/GameClasses.h"
-#include "apps/propstorm/Scenario.h"
 #include "apps/propstorm/StoredQuality.h"
+#include "apps/propstorm/scenario/Scenario.h"
 #include "engine/app/ContentFolder.h"
 #include "engine/app/Game.h"
 #include "engine/app/WindowedRunner.h"

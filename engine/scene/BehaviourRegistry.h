@@ -88,6 +88,8 @@ ClassBuilder<T>& ClassBuilder<T>::field(std::string_view name, F T::*member, voi
   f.write = [member](const Behaviour& b) { return FieldCodec<F>::write(static_cast<const T&>(b).*member); };
   if constexpr (HasReferences<F>)
     f.remap = [member](Behaviour& b, const CopyMap& copies) { FieldCodec<F>::remap(static_cast<T&>(b).*member, copies); };
+  if constexpr (std::is_same_v<F, ObjectHandle>)
+    f.reference = [member](const Behaviour& b) { return static_cast<const T&>(b).*member; };
   m_info.fields.push_back(std::move(f));
   return *this;
 }

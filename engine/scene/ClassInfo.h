@@ -25,6 +25,8 @@ struct FieldInfo {
   std::function<nlohmann::json(const Behaviour&)> write;
   /// Set only for fields that hold object references.
   std::function<void(Behaviour&, const CopyMap&)> remap;
+  /// Set only for fields that hold one object reference: the object it names (tools print it).
+  std::function<ObjectHandle(const Behaviour&)> reference;
 };
 
 /// Everything the engine knows of a behaviour class: its name, how to make one, its settings

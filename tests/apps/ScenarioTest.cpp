@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "apps/propstorm/GameClasses.h"
-#include "apps/propstorm/Scenario.h"
+#include "apps/propstorm/scenario/Scenario.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
@@ -26,6 +26,7 @@ public:
     c.field("pHits", &Recorder::pHits);
     c.field("pDraw", &Recorder::pDraw);
     c.field("pLevel", &Recorder::pLevel);
+    c.field("pTarget", &Recorder::pTarget);
     c.op("Hit", &Recorder::Hit);
   }
   void Hit(float amount) { pHits += amount; }
@@ -34,6 +35,7 @@ public:
   float pHits = 0;
   int pDraw = 0;
   int pLevel = 0;
+  engine::ObjectHandle pTarget;
 
 protected:
   void onStart() override { pLevel = scene().service<engine::Store>()->getInt("CurrentSelectLevel"); }
@@ -55,9 +57,13 @@ protected:
     std::filesystem::create_directories(content / "scenes");
     write("scenes/scenes.json", R"({"scenes": ["scenes/zero.json", "scenes/one.json"]})");
     write("scenes/zero.json", R"({"objects": [{"name": "Menu"}]})");
+    std::filesystem::create_directories(content / "prefabs");
     write("scenes/one.json", R"({"objects": [
-        {"name": "Drone", "components": [{"class": "Recorder"}],
-         "children": [{"name": "Body", "transform": {"position": [0, 1, 0]}}]}]})");
+        {"name": "Drone", "components": [{"class": "Recorder", "settings": {"pTarget": {"object": "Ball"}}}],
+         "children": [{"name": "Body", "transform": {"position": [0, 1, 0]}}]},
+        {"name": "Ball", "components": [{"class": "SphereCollider"},
+                                        {"class": "Rigidbody", "settings": {"useGravity": false}}]}]})");
+    write("prefabs/marker.json", R"({"name": "Marker"})");
   }
   void TearDown() override { std::filesystem::remove_all(content); }
 
@@ -74,6 +80,7 @@ protected:
     options.contentRoot = content;
     options.saveDirectory = content / ("save" + std::to_string(runs++));
     options.seed = scenario->seed.value_or(0);
+    if (scenario->frameTime) options.frameTime = *scenario->frameTime;
     engine::Game game(registry, options, log);
     std::stringstream out;
     const bool ok = propstorm::runScenario(game, *scenario, out);
@@ -123,6 +130,68 @@ TEST_F(ScenarioTest, TimelineReachesTheSceneAtTheStatedFramesAndProbesPrintIt) {
   EXPECT_EQ(lines.back()["errors"], 0);
 }
 
+TEST_F(ScenarioTest, EntriesOnAFrameBoundaryMeetThatFrameAndProbesShowTheStateBeforeTheEvents) {
+  const json scenario = {
+      {"scene", 1},
+      {"frameTime", 0.02},
+      {"seconds", 0.3},
+      {"timeline", {{{"at", 0}, {"send", "Hit"}, {"to", "Drone"}, {"arg", 2}},
+                    {{"at", 0.2}, {"axis", "Throttle"}, {"value", 0.75}}}},
+      {"probes", {{{"at", {0, 0.2, 0.22}}, {"objects", {{{"object", "Drone"}, {"transform", false},
+                                                        {"fields", {"Recorder.pHits", "Recorder.pThrottle"}}}}}}}}};
+  const auto lines = run(scenario);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]["fields"]["Recorder.pHits"], 0.0) << "a probe at 0 shows the state before the events at 0";
+  // 10 × 0.02f falls short of 0.2 in floats; whole frames do not.
+  EXPECT_EQ(lines[1]["frame"], 10);
+  EXPECT_EQ(lines[1]["fields"]["Recorder.pHits"], 2.0);
+  EXPECT_EQ(lines[1]["fields"]["Recorder.pThrottle"], 0.0);
+  EXPECT_EQ(lines[2]["frame"], 11);
+  EXPECT_EQ(lines[2]["fields"]["Recorder.pThrottle"], 0.75) << "the event at 0.2 ran after frame 10";
+}
+
+TEST_F(ScenarioTest, ChangesCopiesStoreWritesAndTheirProbes) {
+  const json scenario = {
+      {"scene", 1},
+      {"frameTime", 0.02},
+      {"seconds", 0.5},
+      {"timeline",
+       {{{"at", 0.1}, {"set", {{"object", "Ball"}, {"velocity", {1, 0, 0}}, {"angularVelocity", {0, 2, 0}}}}},
+        {{"at", 0.1}, {"set", {{"object", "Drone"}, {"enabled", {{"Recorder", false}}}}}},
+        {{"at", 0.1}, {"store", {{"CurrentSelectLevel", 3}}}},
+        {{"at", 0.1}, {"instantiate", "prefabs/marker.json"}, {"position", {1, 2, 3}}, {"parent", "Drone"}},
+        {{"at", 0.1}, {"set", {{"object", "Drone/Body"}, {"active", false}}}},
+        {{"at", 0.2}, {"send", "Hit"}, {"to", "Drone/Body"}},
+        {{"at", 0.2}, {"send", "Hit"}, {"to", "Nobody"}},
+        {{"at", 0.2}, {"send", "Nope"}, {"to", "Drone"}},
+        {{"at", 0.2}, {"send", "Nope"}, {"to", "Ball"}, {"scope", "object"}}}},
+      {"probes",
+       {{{"at", 0.2},
+         {"objects",
+          {{{"object", "Ball"}, {"body", true}, {"transform", false}},
+           {{"object", "Drone"}, {"transform", false}, {"fields", {"Recorder.pThrottle"}}, {"references", {"Recorder.pTarget"}}},
+           "Drone/#1"}},
+         {"store", {"CurrentSelectLevel"}},
+         {"clock", true}}}}};
+  const auto lines = run(scenario);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0]["velocity"], json({1.0, 0.0, 0.0}));
+  EXPECT_NEAR(lines[0]["angularVelocity"][1].get<double>(), 2.0, 0.01) << "angular drag 0.05 per second";
+  EXPECT_EQ(lines[1]["references"]["Recorder.pTarget"], json({{"name", "Ball"}, {"active", true}}));
+  EXPECT_EQ(lines[2]["object"], "Drone/#1");
+  EXPECT_EQ(lines[2]["position"], json({1.0, 2.0, 3.0})) << "the copy is the drone's second child";
+  EXPECT_EQ(lines[3]["store"]["CurrentSelectLevel"], 3);
+  EXPECT_EQ(lines[4]["clock"]["timeScale"], 1.0);
+  EXPECT_EQ(lines[4]["clock"]["physicsSteps"], 10);
+  const json& end = lines.back();
+  EXPECT_EQ(end["errors"], 2);
+  EXPECT_EQ(end["errorsByMessage"], json({{"Nope", 2}}));
+  int notSent = 0;
+  for (const engine::LogLine& l : log.lines())
+    notSent += l.level == engine::LogLevel::Warning && l.text.find("not sent") != std::string::npos;
+  EXPECT_EQ(notSent, 2) << "one warning for the inactive body, one for the missing object";
+}
+
 TEST_F(ScenarioTest, SameSeedGivesTheSameOutputAndAnotherSeedDoesNot) {
   auto scenario = [](int seed) {
     return json{{"scene", 1},
@@ -155,6 +224,12 @@ TEST_F(ScenarioTest, FaultsNameTheFileAndJsonPathAndNothingRuns) {
       {json{{"scene", 1}, {"probes", {{{"at", 1}, {"objects", {{{"object", "Drone"}, {"fields", {"Recorder.nope"}}}}}}}}},
        "test.json: /probes/0/objects/0/fields/0:"},
       {json{{"scene", 1}, {"store", {{"Key", true}}}}, "test.json: /store/Key:"},
+      {json{{"scene", 1}, {"timeline", {{{"at", 1}, {"axis", "X"}, {"value", 1}, {"down", true}}}}},
+       "test.json: /timeline/0/down:"},
+      {json{{"scene", 1}, {"timeline", {{{"at", 1}, {"set", {{"object", "Drone"}, {"enabled", {{"Nope", true}}}}}}}}},
+       "test.json: /timeline/0/set/enabled/Nope:"},
+      {json{{"scene", 1}, {"probes", {{{"at", 1}, {"objects", {{{"object", "Drone"}, {"references", {"Recorder.pLevel"}}}}}}}}},
+       "test.json: /probes/0/objects/0/references/0:"},
   };
   for (const Case& c : cases) {
     log.clear();

@@ -1,40 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "apps/propstorm/scenario/Probe.h"
+#include "apps/propstorm/scenario/TimelineEvents.h"
 #include "engine/app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/scene/BehaviourRegistry.h"
 
 namespace propstorm {
 
-/// A scripted run of the game (docs/scenario.md): store keys set before the scene loads, a
-/// timeline of input values, messages and changes, and probes that print what named objects
-/// hold as JSON lines. Times are seconds of run time (frames × frame time, whatever the game's
-/// time scale).
+/// A scripted run of the game (docs/scenario.md), read once into typed values: store keys set
+/// before the scene loads, a timeline of input values, messages and changes, and probes that
+/// print what named objects hold as JSON lines. Times are seconds of run time (frames × frame
+/// time, whatever the game's time scale).
 struct Scenario {
-  struct Event {
+  struct Entry {
     double at = 0.0;
-    std::string jsonPath;  // where the event stands in the file, for error lines
-    nlohmann::json step;   // the validated event object
-  };
-  struct ProbeTarget {
-    std::string object;               // path of names, "Drone/Cameras/FPV"
-    bool transform = true;            // print position, rotation (Euler) and scale
-    std::vector<std::string> fields;  // "Class.field", or "Class" for all its settings
-  };
-  struct Probe {
-    std::vector<double> at;  // single times
-    double every = 0.0;      // and/or a period from `from`
-    double from = 0.0;
-    std::vector<ProbeTarget> objects;
-    std::vector<std::string> storeKeys;
+    std::string jsonPath;  // where the event stands in the file
+    TimelineEvent event;
   };
 
   std::string file;
@@ -42,8 +32,8 @@ struct Scenario {
   std::optional<std::uint64_t> seed;
   std::optional<float> frameTime;
   double seconds = 10.0;
-  nlohmann::json store = nlohmann::json::object();
-  std::vector<Event> events;  // sorted by time, file order within one time
+  StoreEvent store;
+  std::vector<Entry> timeline;  // sorted by time, file order within one time
   std::vector<Probe> probes;
 };
 
@@ -54,12 +44,17 @@ std::optional<Scenario> readScenario(const std::string& file, const engine::Beha
 std::optional<Scenario> parseScenario(const nlohmann::json& document, const std::string& file,
                                       const engine::BehaviourRegistry& registry, engine::Log& log);
 
+struct ScenarioContext;
+
 /// One scenario run, frame by frame, for a loop that steps the game itself (headless, or the
 /// window drawing each frame): start(), then after every game step afterFrame() until finished(),
-/// then finish() for the closing line.
+/// then finish() for the closing line. Every entry is due after a whole frame: the first frame
+/// that ends at or after its time (a time within a thousandth of a frame of a boundary is on it);
+/// after one frame the probes print before the events act.
 class ScenarioRun {
 public:
   ScenarioRun(engine::Game& game, const Scenario& scenario, std::ostream& out);
+  ~ScenarioRun();
   /// Presets the store, loads the scene and applies what is due at time 0; false when the scene
   /// failed to load.
   bool start();
@@ -67,25 +62,33 @@ public:
   void afterFrame();
   /// The scenario's seconds have run, or the game quits.
   bool finished() const;
-  /// Writes the closing line.
+  /// Writes the closing line {"end": true, "t": ..., "frames": ..., "errors": N}, N being the
+  /// error lines logged while it ran, with "errorsByMessage" naming the scene messages that
+  /// caused some.
   void finish();
 
+  /// One entry due after frame `frame`: kind 0 a probe, 1 a timeline event, by index.
+  struct Due {
+    std::uint64_t frame;
+    int kind;
+    std::size_t index;
+    auto operator<=>(const Due&) const = default;
+  };
+
 private:
-  double time() const;
-  void probesDue(double t);
-  void eventsDue(double t);
+  void runDue();
 
   engine::Game& m_game;
   const Scenario& m_scenario;
-  std::ostream& m_out;
-  std::uint64_t m_frames = 0, m_frame = 0;
-  std::size_t m_errorsBefore = 0, m_nextEvent = 0;
-  std::vector<double> m_nextPeriodic;
-  std::vector<std::size_t> m_nextSingle;
+  std::unique_ptr<ScenarioContext> m_context;
+  std::uint64_t m_frames = 0;
+  std::vector<Due> m_due;
+  std::size_t m_next = 0;
+  std::size_t m_errorsBefore = 0;
+  std::map<std::string, int, std::less<>> m_messageErrorsBefore;
 };
 
-/// Runs a scenario on `game` and writes its probe lines, then one closing line
-/// {"end": true, "t": ..., "frames": ..., "errors": N} with the number of error lines logged.
+/// Runs a scenario headless on `game` (start, step and afterFrame until finished, finish).
 /// Returns false when the scenario could not run (its scene failed to load).
 bool runScenario(engine::Game& game, const Scenario& scenario, std::ostream& out);
 

@@ -1,0 +1,113 @@
+#include "apps/propstorm/scenario/Scenario.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "apps/propstorm/scenario/ScenarioReader.h"
+
+namespace propstorm {
+namespace {
+
+using nlohmann::json;
+
+// Reads one timeline event as the one action type whose key it holds. Its keys must be "at",
+// that action's key and the action's own keys.
+template <class... Events>
+std::optional<TimelineEvent> readAction(ScenarioReader& r, const json& j, const std::string& path,
+                                        std::variant<Events...>* /*which*/) {
+  const int actions = (int(j.contains(Events::kAction)) + ...);
+  if (actions != 1) {
+    std::string names;
+    ((names += (names.empty() ? "\"" : ", \"") + std::string(Events::kAction) + "\""), ...);
+    r.error(path, "expected exactly one of " + names);
+    return std::nullopt;
+  }
+  std::optional<TimelineEvent> read;
+  const auto tryOne = [&]<class E>(E*) {
+    if (!j.contains(E::kAction)) return;
+    for (const auto& item : j.items())
+      if (item.key() != "at" && item.key() != E::kAction &&
+          std::find(E::kKeys.begin(), E::kKeys.end(), item.key()) == E::kKeys.end())
+        r.error(childPath(path, item.key()), "unknown key \"" + item.key() + "\" for \"" + std::string(E::kAction) + "\"");
+    if (std::optional<E> e = E::read(r, j, path)) read = std::move(*e);
+  };
+  (tryOne(static_cast<Events*>(nullptr)), ...);
+  return read;
+}
+
+void readTimeline(ScenarioReader& r, const json& items, Scenario& s) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string path = childPath("/timeline", i);
+    const json& j = items[i];
+    if (!j.is_object()) {
+      r.error(path, "expected a JSON object");
+      continue;
+    }
+    const json* at = r.required(j, "at", path, "the time of the event in seconds");
+    const auto time = at ? r.number(*at, childPath(path, "at")) : std::nullopt;
+    auto event = readAction(r, j, path, static_cast<TimelineEvent*>(nullptr));
+    if (time && event) s.timeline.push_back({*time, path, std::move(*event)});
+  }
+  std::stable_sort(s.timeline.begin(), s.timeline.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+}
+
+}  // namespace
+
+std::optional<Scenario> parseScenario(const json& document, const std::string& file,
+                                      const engine::BehaviourRegistry& registry, engine::Log& log) {
+  ScenarioReader r(file, registry, log);
+  Scenario s;
+  s.file = file;
+  if (!r.keys(document, "", {"description", "scene", "seed", "frameTime", "seconds", "store", "timeline", "probes"}))
+    return std::nullopt;
+  if (!document.contains("scene") || !document["scene"].is_number_integer())
+    r.error("/scene", "expected the index of the scene to load");
+  else
+    s.scene = document["scene"].get<int>();
+  if (document.contains("seed")) {
+    const json& seed = document["seed"];
+    if (seed.is_number_unsigned() || (seed.is_number_integer() && seed.get<std::int64_t>() >= 0))
+      s.seed = seed.get<std::uint64_t>();
+    else
+      r.error("/seed", "expected a whole number of at least 0");
+  }
+  if (document.contains("frameTime"))
+    if (const auto t = r.number(document["frameTime"], "/frameTime", 1e-4)) s.frameTime = static_cast<float>(*t);
+  if (document.contains("seconds"))
+    if (const auto t = r.number(document["seconds"], "/seconds")) s.seconds = *t;
+  if (document.contains("store"))
+    if (auto store = StoreEvent::read(r, document, "")) s.store = std::move(*store);
+  if (document.contains("timeline")) {
+    if (document["timeline"].is_array()) readTimeline(r, document["timeline"], s);
+    else r.error("/timeline", "expected a list");
+  }
+  if (document.contains("probes")) {
+    const json& probes = document["probes"];
+    if (!probes.is_array()) r.error("/probes", "expected a list");
+    else
+      for (std::size_t i = 0; i < probes.size(); ++i)
+        if (auto probe = Probe::read(r, probes[i], childPath("/probes", i))) s.probes.push_back(std::move(*probe));
+  }
+  if (!r.ok()) return std::nullopt;
+  return s;
+}
+
+std::optional<Scenario> readScenario(const std::string& file, const engine::BehaviourRegistry& registry,
+                                     engine::Log& log) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    log.error(file + ": /: cannot read the file");
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const json document = json::parse(text.str(), nullptr, false);
+  if (document.is_discarded()) {
+    log.error(file + ": /: invalid JSON");
+    return std::nullopt;
+  }
+  return parseScenario(document, file, registry, log);
+}
+
+}  // namespace propstorm

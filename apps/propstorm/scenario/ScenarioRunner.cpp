@@ -1,0 +1,113 @@
+// Runs a scenario: every entry is due after a whole frame, so times on a frame boundary meet
+// exactly that frame whatever rounding the float frame time brings.
+#include <algorithm>
+#include <cmath>
+
+#include "apps/propstorm/scenario/Scenario.h"
+#include "apps/propstorm/scenario/ScenarioContext.h"
+#include "foundation/MessageFaults.h"
+
+namespace propstorm {
+namespace {
+
+// A thousandth of a frame: closer to a frame boundary than this counts as on it.
+constexpr double kFrameTolerance = 1e-3;
+
+// The frame after which something due at `seconds` runs: the first that ends at or after it.
+std::uint64_t frameAt(double seconds, double frameTime) {
+  const double frames = seconds / frameTime;
+  const double nearest = std::round(frames);
+  return static_cast<std::uint64_t>(std::abs(frames - nearest) < kFrameTolerance ? nearest : std::ceil(frames));
+}
+
+std::vector<ScenarioRun::Due> schedule(const Scenario& s, double frameTime, std::uint64_t frames) {
+  std::vector<ScenarioRun::Due> due;
+  for (std::size_t i = 0; i < s.timeline.size(); ++i) due.push_back({frameAt(s.timeline[i].at, frameTime), 1, i});
+  for (std::size_t i = 0; i < s.probes.size(); ++i) {
+    const Probe& p = s.probes[i];
+    for (double t : p.at) due.push_back({frameAt(t, frameTime), 0, i});
+    if (p.every > 0)
+      for (std::uint64_t k = 0;; ++k) {
+        const std::uint64_t frame = frameAt(p.from + static_cast<double>(k) * p.every, frameTime);
+        if (frame > frames) break;
+        due.push_back({frame, 0, i});
+      }
+  }
+  // Stable: after one frame, probes keep the file's order and events their order of time, then
+  // of the file.
+  std::stable_sort(due.begin(), due.end(),
+                   [](const auto& a, const auto& b) { return std::tie(a.frame, a.kind) < std::tie(b.frame, b.kind); });
+  // A probe due twice after one frame prints once.
+  due.erase(std::unique(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.kind == 0 && a == b; }),
+            due.end());
+  return due;
+}
+
+double roundedTime(double t) { return std::round(t * 1e6) / 1e6; }
+
+}  // namespace
+
+ScenarioRun::ScenarioRun(engine::Game& game, const Scenario& scenario, std::ostream& out)
+    : m_game(game), m_scenario(scenario), m_context(new ScenarioContext{game, scenario.file, out}) {}
+
+ScenarioRun::~ScenarioRun() = default;
+
+bool ScenarioRun::start() {
+  m_scenario.store.apply(*m_context);
+  if (!m_game.loadScene(m_scenario.scene)) return false;
+  const double frameTime = m_game.options().frameTime;
+  m_frames = static_cast<std::uint64_t>(std::llround(m_scenario.seconds / frameTime));
+  m_due = schedule(m_scenario, frameTime, m_frames);
+  m_errorsBefore = m_game.log().errors().size();
+  m_messageErrorsBefore = foundation::MessageFaults::of(m_game.scene()).errorsByName;
+  runDue();
+  return true;
+}
+
+void ScenarioRun::afterFrame() {
+  ScenarioContext& run = *m_context;
+  ++run.frame;
+  run.t = roundedTime(static_cast<double>(run.frame) * m_game.options().frameTime);
+  runDue();
+}
+
+void ScenarioRun::runDue() {
+  ScenarioContext& run = *m_context;
+  for (; m_next < m_due.size() && m_due[m_next].frame == run.frame; ++m_next) {
+    const Due& d = m_due[m_next];
+    if (d.kind == 0) m_scenario.probes[d.index].apply(run);
+    else std::visit([&](const auto& event) { event.apply(run); }, m_scenario.timeline[d.index].event);
+  }
+}
+
+bool ScenarioRun::finished() const { return m_context->frame >= m_frames || m_game.quitRequested(); }
+
+void ScenarioRun::finish() {
+  const ScenarioContext& run = *m_context;
+  nlohmann::ordered_json line{{"end", true},
+                              {"t", run.t},
+                              {"frames", run.frame},
+                              {"errors", m_game.log().errors().size() - m_errorsBefore}};
+  nlohmann::ordered_json byMessage = nlohmann::ordered_json::object();
+  for (const auto& [name, count] : foundation::MessageFaults::of(m_game.scene()).errorsByName) {
+    const auto before = m_messageErrorsBefore.find(name);
+    const int added = count - (before == m_messageErrorsBefore.end() ? 0 : before->second);
+    if (added > 0) byMessage[name] = added;
+  }
+  if (!byMessage.empty()) line["errorsByMessage"] = std::move(byMessage);
+  run.out << line.dump() << '\n';
+  run.out.flush();
+}
+
+bool runScenario(engine::Game& game, const Scenario& scenario, std::ostream& out) {
+  ScenarioRun run(game, scenario, out);
+  if (!run.start()) return false;
+  while (!run.finished()) {
+    game.step();
+    run.afterFrame();
+  }
+  run.finish();
+  return true;
+}
+
+}  // namespace propstorm

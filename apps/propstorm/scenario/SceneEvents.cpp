@@ -1,0 +1,96 @@
+// The timeline's changes to the scene as a whole: store keys, prefab copies and scene loads.
+#include "apps/propstorm/scenario/ScenarioReader.h"
+#include "apps/propstorm/scenario/ScenarioContext.h"
+#include "apps/propstorm/scenario/TimelineEvents.h"
+#include "engine/core/Euler.h"
+
+namespace propstorm {
+
+using nlohmann::json;
+
+std::optional<StoreEvent> StoreEvent::read(ScenarioReader& r, const json& j, const std::string& eventPath) {
+  const std::string path = childPath(eventPath, "store");
+  const json& keys = j["store"];
+  if (!keys.is_object()) {
+    r.error(path, "expected {\"key\": value}");
+    return std::nullopt;
+  }
+  // A whole number is an int, a number with a point a float, a text a string, unless typed.
+  StoreEvent e;
+  bool ok = true;
+  for (const auto& item : keys.items()) {
+    const json& v = item.value();
+    const json* typed = v.is_object() && v.size() == 1 ? &v.begin().value() : nullptr;
+    const std::string kind = typed ? v.begin().key() : "";
+    if (v.is_number_integer() || (kind == "int" && typed->is_number_integer()))
+      e.values.emplace_back(item.key(), (typed ? *typed : v).get<int>());
+    else if (v.is_number() || (kind == "float" && typed->is_number()))
+      e.values.emplace_back(item.key(), (typed ? *typed : v).get<float>());
+    else if (v.is_string() || (kind == "string" && typed->is_string()))
+      e.values.emplace_back(item.key(), (typed ? *typed : v).get<std::string>());
+    else {
+      r.error(childPath(path, item.key()), "expected a number, a text, or {\"int\"|\"float\"|\"string\": value}");
+      ok = false;
+    }
+  }
+  if (!ok) return std::nullopt;
+  return e;
+}
+
+void StoreEvent::apply(ScenarioContext& run) const {
+  engine::Store& store = run.game.store();
+  for (const auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) store.setInt(key, *i);
+    else if (const float* f = std::get_if<float>(&value)) store.setFloat(key, *f);
+    else store.setString(key, std::get<std::string>(value));
+  }
+}
+
+std::optional<InstantiateEvent> InstantiateEvent::read(ScenarioReader& r, const json& j, const std::string& path) {
+  InstantiateEvent e;
+  e.jsonPath = path;
+  const auto prefab = r.text(j["instantiate"], childPath(path, "instantiate"));
+  bool ok = prefab.has_value();
+  for (auto [key, target] : {std::pair{"position", &e.position}, std::pair{"rotation", &e.rotation}})
+    if (j.contains(key)) {
+      const auto v = r.vector3(j[key], childPath(path, key));
+      if (v) *target = *v;
+      else ok = false;
+    }
+  for (auto [key, target] : {std::pair{"parent", &e.parent}, std::pair{"name", &e.name}})
+    if (j.contains(key)) {
+      const auto v = r.text(j[key], childPath(path, key));
+      if (v) *target = *v;
+      else ok = false;
+    }
+  if (!ok) return std::nullopt;
+  e.prefab = *prefab;
+  return e;
+}
+
+void InstantiateEvent::apply(ScenarioContext& run) const {
+  const engine::GameObject* root = run.game.files().prefab(prefab);
+  if (!root) {
+    run.error(jsonPath + "/instantiate", "prefab \"" + prefab + "\" could not be loaded");
+    return;
+  }
+  engine::GameObject* under = nullptr;
+  if (!parent.empty() && !(under = run.find(parent))) {
+    run.error(jsonPath + "/parent", "no object \"" + parent + "\"");
+    return;
+  }
+  engine::GameObject& copy = run.game.scene().instantiate(*root, position, engine::eulerToQuat(rotation), under);
+  if (!name.empty()) copy.setName(name);
+}
+
+std::optional<SceneEvent> SceneEvent::read(ScenarioReader& r, const json& j, const std::string& path) {
+  if (!j["loadScene"].is_number_integer()) {
+    r.error(childPath(path, "loadScene"), "expected a scene index");
+    return std::nullopt;
+  }
+  return SceneEvent{j["loadScene"].get<int>()};
+}
+
+void SceneEvent::apply(ScenarioContext& run) const { run.game.requestScene(index); }
+
+}  // namespace propstorm
