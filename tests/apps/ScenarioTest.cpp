@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/BehaviourRegistry.h"
 
 namespace {
@@ -26,6 +27,7 @@ public:
     c.field("pHits", &Recorder::pHits);
     c.field("pDraw", &Recorder::pDraw);
     c.field("pLevel", &Recorder::pLevel);
+    c.field("pQuality", &Recorder::pQuality);
     c.field("pTarget", &Recorder::pTarget);
     c.op("Hit", &Recorder::Hit);
   }
@@ -35,10 +37,14 @@ public:
   float pHits = 0;
   int pDraw = 0;
   int pLevel = 0;
+  int pQuality = 0;
   engine::ObjectHandle pTarget;
 
 protected:
-  void onStart() override { pLevel = scene().service<engine::Store>()->getInt("CurrentSelectLevel"); }
+  void onStart() override {
+    pLevel = scene().service<engine::Store>()->getInt("CurrentSelectLevel");
+    pQuality = engine::qualitySettings(scene()).level();
+  }
   void onFrame() override {
     const auto* input = scene().service<engine::InputState>();
     pThrottle = input->axis("Throttle");
@@ -100,7 +106,7 @@ TEST_F(ScenarioTest, TimelineReachesTheSceneAtTheStatedFramesAndProbesPrintIt) {
   const json scenario = {
       {"scene", 1},
       {"seconds", 1},
-      {"store", {{"CurrentSelectLevel", 4}}},
+      {"store", {{"CurrentSelectLevel", 4}, {"QualityImg", 2}}},
       {"timeline",
        {{{"at", 0.5}, {"axis", "Throttle"}, {"value", 0.75}},
         {{"at", 0.5}, {"button", "Fire1"}, {"down", true}},
@@ -116,6 +122,7 @@ TEST_F(ScenarioTest, TimelineReachesTheSceneAtTheStatedFramesAndProbesPrintIt) {
   // At 0.5 the axis is set but no frame has seen it yet; one frame later it has.
   EXPECT_EQ(lines[0]["fields"]["Recorder.pThrottle"], 0.0);
   EXPECT_EQ(lines[0]["fields"]["Recorder.pLevel"], 4) << "store keys are preset before the scene starts";
+  EXPECT_EQ(lines[0]["fields"]["Recorder.pQuality"], 2) << "a preset \"QualityImg\" is applied before the scene starts";
   EXPECT_EQ(lines[3]["fields"]["Recorder.pThrottle"], 0.75);
   EXPECT_EQ(lines[3]["fields"]["Recorder.pPresses"], 1);
   const json& last = lines[6];

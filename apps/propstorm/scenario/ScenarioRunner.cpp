@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apps/propstorm/StoredQuality.h"
 #include "apps/propstorm/scenario/Scenario.h"
 #include "apps/propstorm/scenario/ScenarioContext.h"
 #include "foundation/MessageFaults.h"
@@ -54,6 +55,8 @@ ScenarioRun::~ScenarioRun() = default;
 
 bool ScenarioRun::start() {
   m_scenario.store.apply(*m_context);
+  // As at the game's start-up: a preset "QualityImg" is the level the scene draws at.
+  applyStoredQuality(m_game.store(), m_game.scene());
   if (!m_game.loadScene(m_scenario.scene)) return false;
   const double frameTime = m_game.options().frameTime;
   m_frames = static_cast<std::uint64_t>(std::llround(m_scenario.seconds / frameTime));
