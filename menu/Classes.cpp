@@ -4,6 +4,12 @@
 #include "menu/DetectUnknownControllerMappings.h"
 #include "menu/colorize.h"
 #include "menu/colorize_FPS_Counter.h"
+#include "menu/colorize_mouse_Up.h"
+#include "menu/Full_screen.h"
+#include "menu/menu.h"
+#include "menu/music_check.h"
+#include "menu/openMenu.h"
+#include "menu/scroller.h"
 #include "menu/FPSCounter1.h"
 #include "menu/Script_Lang_selector.h"
 #include "menu/GarageBuilder.h"
@@ -39,6 +45,12 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<BatteryFPSCounter>("BatteryFPSCounter");
   registry.add<colorize>("colorize");
   registry.add<colorize_FPS_Counter>("colorize_FPS_Counter");
+  registry.add<colorize_mouse_Up>("colorize_mouse_Up");
+  registry.add<Full_screen>("Full_screen");
+  registry.add<music_check>("music_check");
+  registry.add<openMenu>("openMenu");
+  registry.add<menu>("menu");
+  registry.add<scroller>("scroller");
   registry.add<SelectButtonFocus>("SelectButtonFocus");
   registry.add<SmoothFollow_Car>("SmoothFollow_Car");
   registry.add<JoystickTester>("JoystickTester");

@@ -2,12 +2,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiText3D.h"
 #include "foundation/SceneMessages.h"
 #include "menu/Menu_script_root.h"
+#include "menu/PointerOver.h"
 
 namespace menu {
 
@@ -27,18 +26,6 @@ void MenuSelectTrigger_touch::onStart() {
 
 void MenuSelectTrigger_touch::setColour(const glm::vec4& colour) {
   if (auto* renderer = gameObject().getComponent<engine::MeshRenderer>()) renderer->color = colour.a > 0.0f ? colour : m_ownColour;
-}
-
-bool MenuSelectTrigger_touch::pointerOnMe() const {
-  const engine::InputState* input = scene().service<engine::InputState>();
-  const engine::Camera* camera = engine::Camera::main(scene());
-  if (!input || !camera) return false;
-  const glm::vec2 size = input->screenSize();
-  // The input's pointer has its origin at the bottom left; the camera's rays at the top left.
-  const glm::vec2 pointer = input->mousePosition();
-  const engine::ViewRay ray = camera->screenPointToRay({pointer.x, size.y - pointer.y}, size);
-  const auto hit = engine::raycast(scene(), ray.origin, ray.direction, camera->farClipPlane);
-  return hit && hit->object == &gameObject();
 }
 
 void MenuSelectTrigger_touch::Press() {
@@ -62,8 +49,8 @@ void MenuSelectTrigger_touch::Release() {
 
 void MenuSelectTrigger_touch::onFrame() {
   if (const engine::InputState* input = scene().service<engine::InputState>()) {
-    if (input->mouseButtonDown(0) && pointerOnMe()) Press();
-    else if (m_held && (input->mouseButtonUp(0) || !input->mouseButton(0) || !pointerOnMe())) Release();
+    if (input->mouseButtonDown(0) && pointerOver(scene(), gameObject())) Press();
+    else if (m_held && (input->mouseButtonUp(0) || !input->mouseButton(0) || !pointerOver(scene(), gameObject()))) Release();
   }
   if (!ptimeStart) return;
   ptime += scene().clock().deltaTime() * timerSpeed();

@@ -56,7 +56,6 @@ protected:
   virtual bool newerRoles() const { return true; }
 
 private:
-  bool pointerOnMe() const;
   void setColour(const glm::vec4& colour);
 
   glm::vec3 m_startScale{1.0f};

@@ -49,6 +49,12 @@ void Game::readSceneList() {
   }
 }
 
+int Game::sceneNamed(std::string_view name) const {
+  for (int i = 0; i < sceneCount(); ++i)
+    if (std::filesystem::path(m_sceneFiles[i]).stem() == name) return i;
+  return -1;
+}
+
 bool Game::loadScene(int index) {
   if (index < 0 || index >= sceneCount()) {
     m_log.error("there is no scene " + std::to_string(index) + " (scenes 0 to " + std::to_string(sceneCount() - 1) +

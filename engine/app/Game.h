@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/SceneSetup.h"
@@ -58,6 +59,8 @@ public:
   bool loadScene(int index);
   /// Loads scene `index` after the current frame, so the frame that asks ends undisturbed.
   void requestScene(int index) { m_requestedScene = index; }
+  /// The index of the scene whose file is named `name` (without folder and ".json"), or -1.
+  int sceneNamed(std::string_view name) const;
 
   /// Runs one frame of options().frameTime (reproducible headless runs), then any requested
   /// scene load.

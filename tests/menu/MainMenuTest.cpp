@@ -21,6 +21,7 @@
 #include "menu/InventoryListener.h"
 #include "menu/MainMenuScreens.h"
 #include "menu/Menu_script_root.h"
+#include "menu/openMenu.h"
 #include "race/Classes.h"
 #include "tests/engine/store/TempDir.h"
 
@@ -136,6 +137,33 @@ TEST_F(MainMenu, ALocationIsStoredAtOnceAndLoadedTwoSecondsLater) {
   run(1.9);
   EXPECT_EQ(game->sceneIndex(), 0);
   run(0.2);
+  EXPECT_EQ(game->sceneIndex(), 2);
+}
+
+TEST_F(MainMenu, OneMusicPlayerPlaysOnThroughSceneChanges) {
+  auto players = [&] { return game->scene().findAllNamed("music(Clone)").size(); };
+  run(0.1);
+  ASSERT_EQ(players(), 1u);
+  const engine::GameObject* player = game->scene().find("music(Clone)");
+  ASSERT_TRUE(game->loadScene(2));
+  run(0.1);
+  EXPECT_EQ(game->scene().find("music(Clone)"), player);
+  ASSERT_TRUE(game->loadScene(0));
+  run(0.1);
+  EXPECT_EQ(players(), 1u);
+  EXPECT_EQ(game->scene().find("music(Clone)"), player);
+}
+
+TEST_F(MainMenu, ScenesAreFoundByTheirFileName) {
+  EXPECT_EQ(game->sceneNamed("main_menu"), 0);
+  EXPECT_EQ(game->sceneNamed("location_2"), 2);
+  EXPECT_EQ(game->sceneNamed("scene_drone_4"), -1);
+  // A click on a title screen loads the scene it names.
+  auto& title = game->scene().createObject("Title").addComponent<openMenu>();
+  title.sceneName = "location_2";
+  game->input().setMouse({640, 360}, 1u);
+  game->step();
+  game->step();
   EXPECT_EQ(game->sceneIndex(), 2);
 }
 

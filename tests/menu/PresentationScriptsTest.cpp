@@ -15,6 +15,12 @@
 #include "menu/SmoothFollow_Car.h"
 #include "menu/Script_Lang_selector.h"
 #include "engine/ui/UiText3D.h"
+#include "engine/ui/GuiRecorder.h"
+#include "engine/ui/UiScreenTexture.h"
+#include "menu/Full_screen.h"
+#include "menu/colorize_mouse_Up.h"
+#include "menu/menu.h"
+#include "menu/scroller.h"
 
 namespace menu {
 namespace {
@@ -138,6 +144,114 @@ TEST_F(PresentationScripts, ALocalisedLabelTakesTheTextOfItsLanguage) {
     scene.step(1.0f / 60);
     EXPECT_EQ(object.getComponent<engine::UiText3D>()->text, c.text) << c.language;
   }
+}
+
+TEST_F(PresentationScripts, AHeldButtonOpensItsMenuOnTheThirtiethFrameOnly) {
+  engine::GameObject& panel = scene.createObject("Panel");
+  engine::GameObject& object = scene.createObject("Button");
+  auto& renderer = object.addComponent<engine::MeshRenderer>();
+  auto& button = object.addComponent<colorize_mouse_Up>();
+  button.ObjMenu = &panel;
+  button.color = {1, 0, 0, 1};
+  button.Defcolor = {0, 0, 1, 1};
+  scene.step(1.0f / 60);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_EQ(renderer.color, button.Defcolor);
+
+  // Let go after 29 frames: nothing opens.
+  button.Press();
+  EXPECT_EQ(renderer.color, button.color);
+  for (int i = 0; i < 29; ++i) scene.step(1.0f / 60);
+  button.Release();
+  scene.step(1.0f / 60);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_EQ(renderer.color, button.Defcolor);
+
+  button.Press();
+  for (int i = 0; i < 29; ++i) scene.step(1.0f / 60);
+  EXPECT_FALSE(panel.activeSelf());
+  scene.step(1.0f / 60);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(renderer.color, button.Defcolor);
+  EXPECT_FALSE(button.pCounting);
+}
+
+TEST_F(PresentationScripts, AFullScreenTextureOverhangsTheWindowSides) {
+  engine::InputState input;
+  input.setScreenSize(1280, 720);
+  scene.provide<engine::InputState>(&input);
+  engine::GameObject& object = scene.createObject("Backdrop");
+  object.transform().setPosition({0.5f, 0.5f, 0.0f});
+  auto& texture = object.addComponent<engine::UiScreenTexture>();
+  object.addComponent<Full_screen>();
+  scene.step(1.0f / 60);
+  EXPECT_NEAR(texture.pixelInset.x, -1280.0f / 1.9f, 1e-3f);
+  EXPECT_EQ(texture.pixelInset.y, -360.0f);
+  EXPECT_NEAR(texture.pixelInset.z, 1408.0f, 1e-3f);
+  EXPECT_EQ(texture.pixelInset.w, 720.0f);
+  engine::ScreenRect rect;
+  ASSERT_TRUE(texture.screenRect({1280, 720}, rect));
+  EXPECT_LT(rect.x, 0.0f);
+  EXPECT_GT(rect.x + rect.width, 1280.0f);
+}
+
+TEST_F(PresentationScripts, TheOlderOptionsOverlayRoundsHalvesToEvenAndLogsOk) {
+  auto& overlay = scene.createObject("Options").addComponent<scroller>();
+  engine::GuiRecorder gui({800, 600});
+  engine::runGui(scene, gui);
+  EXPECT_TRUE(gui.items().empty());  // hidden until asked for
+
+  overlay.ifViewOptions = true;
+  overlay.pPitchRollSpeed = 44.5f;
+  overlay.pPitchRollAngle = 45.5f;
+  overlay.pYawSpeed = 12.49f;
+  gui.beginPass();
+  engine::runGui(scene, gui);
+  for (const char* text : {"Pitch Roll - Speed : 44", "Pitch Roll - Angel : 46", "Yaw Speed : 12", "Stabilize Speed : 50"})
+    EXPECT_NE(gui.find(text), nullptr) << text;
+  const auto* angle = gui.find("Pitch Roll - Angel : 46");
+  EXPECT_EQ(angle->rect.x, 300.0f);  // a 200-wide area centred in 800
+  EXPECT_EQ(angle->rect.y, 150.0f);
+  const auto* ok = gui.find("OK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->rect.x, 365.0f);
+  EXPECT_EQ(ok->rect.y, 415.0f);
+  ASSERT_NE(gui.find(" Left Handed Mode"), nullptr);
+  EXPECT_EQ(gui.find(" Left Handed Mode")->value, 1.0f);
+
+  gui.click("OK");
+  gui.beginPass();
+  engine::runGui(scene, gui);
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_NE(log.lines().back().text.find("Button has been pressed"), std::string::npos);
+}
+
+TEST_F(PresentationScripts, TheTextMenuHelpClosesWithBackOrEscape) {
+  engine::InputState input;
+  scene.provide<engine::InputState>(&input);
+  auto& textMenu = scene.createObject("Menu").addComponent<menu>();
+  engine::GuiRecorder gui;
+  auto pass = [&] {
+    gui.beginPass();
+    engine::runGui(scene, gui);
+  };
+  pass();
+  for (const char* text : {"Play", "Help", "Exit game"}) EXPECT_NE(gui.find(text), nullptr) << text;
+  gui.click("Help");
+  pass();
+  EXPECT_TRUE(textMenu.pViewHelp);
+  pass();
+  EXPECT_NE(gui.find("Back"), nullptr);
+  EXPECT_EQ(gui.find("Play"), nullptr);
+  gui.click("Back");
+  pass();
+  EXPECT_FALSE(textMenu.pViewHelp);
+
+  textMenu.pViewHelp = true;
+  input.setKey("escape", true);
+  input.update(1.0f / 60);
+  scene.step(1.0f / 60);
+  EXPECT_FALSE(textMenu.pViewHelp);
 }
 
 }  // namespace

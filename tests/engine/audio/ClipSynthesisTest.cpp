@@ -35,7 +35,7 @@ TEST(StandardClips, EveryNamedClipIsThereWithItsLength) {
       {"hit_heavy", 0.1f, 1.0f},        {"alert_low_battery", 0.2f, 2.0f}, {"alert_crash", 0.2f, 2.0f},
       {"coin", 0.1f, 1.0f},             {"bonus", 0.1f, 1.5f},            {"race_tick", 0.05f, 0.3f},
       {"race_start", 0.3f, 1.0f},       {"race_award", 0.3f, 2.0f},       {"race_fail", 0.5f, 1.5f},
-      {"race_checkpoint", 0.05f, 0.5f},
+      {"race_checkpoint", 0.05f, 0.5f}, {"menu_music", 8.0f, 8.0f},
   };
   EXPECT_EQ(library.size(), std::size(cases));
   for (const Case& c : cases) {
@@ -53,7 +53,7 @@ TEST(StandardClips, EveryNamedClipIsThereWithItsLength) {
 
 TEST(StandardClips, LoopsRunOnFromTheirLastSampleToTheirFirst) {
   const engine::AudioClipLibrary library = engine::makeStandardClips();
-  for (const char* name : {"engine_low", "engine_medium", "engine_high", "radio_noise", "wind_noise"}) {
+  for (const char* name : {"engine_low", "engine_medium", "engine_high", "radio_noise", "wind_noise", "menu_music"}) {
     SCOPED_TRACE(name);
     const std::vector<float>& s = library.find(name)->samples();
     EXPECT_LE(wrapStep(s), largestStep(s));
