@@ -22,6 +22,9 @@ for shot in firing-range:1.0 explosion:1.2 barrels-burst:2.7; do
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$range" --windowed 1280x720 \
     --screenshot "$out/${shot%%:*}.png" --at "${shot#*:}" >/dev/null 2>&1
 done
+# The drone firing on the flight test ground: its rocket bursting on the wall ahead.
+xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$out/../../content/scenarios/drone-firing.json" \
+  --windowed 1280x720 --save-dir "$(mktemp -d)" --screenshot "$out/drone-firing.png" --at 5.5 >/dev/null 2>&1
 # The races: the track menu, the medal choice, a race in progress on each location (the gate
 # pilot flying, opponents and spectators about) and the result window of race-gold.json.
 race() {

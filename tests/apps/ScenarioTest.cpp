@@ -12,6 +12,8 @@
 #include "engine/input/InputState.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "menu/FirstRun.h"
+#include "menu/GarageConfig.h"
 
 namespace {
 
@@ -276,41 +278,73 @@ TEST_F(ScenarioTest, TheExampleScenarioRunsWithoutErrors) {
 
 namespace {
 
+// Runs a scenario of content/scenarios in the shipped game content with a fresh save folder.
+std::vector<json> runShipped(const engine::BehaviourRegistry& registry, const std::string& name,
+                             const std::filesystem::path& save) {
+  engine::Log shippedLog;
+  shippedLog.setEcho(false);
+  auto scenario = propstorm::readScenario(std::string(PROPSTORM_SOURCE_DIR) + "/content/scenarios/" + name, registry,
+                                          shippedLog);
+  EXPECT_TRUE(scenario);
+  if (!scenario) return {};
+  engine::GameOptions options;
+  options.contentRoot = std::string(PROPSTORM_SOURCE_DIR) + "/content";
+  options.saveDirectory = save;
+  options.seed = scenario->seed.value_or(0);
+  engine::Game game(registry, options, shippedLog);
+  // As the game does for a fresh save, so the drone flies the starter build.
+  const menu::GarageConfig garage = menu::readGarageConfig(game.files().readJson("garage.json"), "garage.json", shippedLog);
+  menu::writeFirstRunValues(game.store(), engine::InputDevicePresence{}, garage.startingCoins);
+  std::stringstream out;
+  EXPECT_TRUE(propstorm::runScenario(game, *scenario, out));
+  std::vector<json> lines;
+  for (std::string line; std::getline(out, line);) lines.push_back(json::parse(line));
+  return lines;
+}
+
+// The probe line of `object` at time t, or null.
+json probeAt(const std::vector<json>& lines, double t, const std::string& object) {
+  for (const json& line : lines)
+    if (line.contains("object") && line["t"] == t && line["object"] == object) return line;
+  return json{};
+}
+
 // The firing range (scene 7): the turret shoots its target to pieces and the rocket's blast bursts
 // the barrels; the same seed gives the same lines twice.
 TEST_F(ScenarioTest, TheFiringRangeBurstsItsTargetsTheSameWayTwice) {
-  auto runRange = [&](int n) {
-    engine::Log rangeLog;
-    rangeLog.setEcho(false);
-    auto scenario = propstorm::readScenario(std::string(PROPSTORM_SOURCE_DIR) + "/content/scenarios/firing-range.json",
-                                            registry, rangeLog);
-    EXPECT_TRUE(scenario);
-    if (!scenario) return std::vector<json>{};
-    engine::GameOptions options;
-    options.contentRoot = std::string(PROPSTORM_SOURCE_DIR) + "/content";
-    options.saveDirectory = content / ("range-save" + std::to_string(n));
-    options.seed = scenario->seed.value_or(0);
-    engine::Game game(registry, options, rangeLog);
-    std::stringstream out;
-    EXPECT_TRUE(propstorm::runScenario(game, *scenario, out));
-    std::vector<json> lines;
-    for (std::string line; std::getline(out, line);) lines.push_back(json::parse(line));
-    return lines;
-  };
-  const auto first = runRange(1);
-  const auto second = runRange(2);
+  const auto first = runShipped(registry, "firing-range.json", content / "range-save1");
+  const auto second = runShipped(registry, "firing-range.json", content / "range-save2");
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, second);
-  auto at = [&](double t, const std::string& object) {
-    for (const json& line : first)
-      if (line.contains("object") && line["t"] == t && line["object"] == object) return line;
-    return json{};
-  };
+  auto at = [&](double t, const std::string& object) { return probeAt(first, t, object); };
   EXPECT_EQ(at(0.0, "Barrel_0")["fields"]["DamageReceiver.hitPoints"], 40.0);
   for (const char* gone : {"Drone", "Barrel_0", "Barrel_1"}) EXPECT_EQ(at(3.0, gone)["missing"], true) << gone;
   EXPECT_EQ(at(6.0, "Wreck(Clone)")["active"], true);
   EXPECT_EQ(at(6.0, "Scorch(Clone)")["active"], true);
   EXPECT_EQ(first.back()["errors"], 0);
+}
+
+// The drone's weapon mounts: the chase view arms the launcher, the space key launches one rocket
+// that bursts where it strikes, key 1 arms the gun instead, and every space press and the touch
+// button's Fire to the drone each fire one bullet.
+TEST_F(ScenarioTest, TheDroneFiresItsRocketAndGunFromTheKeysAndTheFireButton) {
+  const auto lines = runShipped(registry, "drone-firing.json", content / "firing-save");
+  ASSERT_FALSE(lines.empty());
+  auto field = [&](double t, const std::string& object, const char* name) {
+    return probeAt(lines, t, "Drone/Weapons/" + object)["fields"][name];
+  };
+  const char* rockets = "RocketLauncher.ammoCount";
+  const char* bullets = "MachineGun1.bulletsLeft";
+  EXPECT_EQ(probeAt(lines, 3.5, "Drone/Weapons/Rocket_Launcher")["active"], true);
+  EXPECT_EQ(probeAt(lines, 3.5, "Drone/Weapons/Machine_Gun")["active"], false);
+  EXPECT_EQ(field(3.5, "Rocket_Launcher", rockets), 20);
+  EXPECT_EQ(field(4.5, "Rocket_Launcher", rockets), 19);
+  EXPECT_EQ(probeAt(lines, 4.5, "Drone/Weapons/Rocket_Launcher")["active"], false);
+  EXPECT_EQ(probeAt(lines, 4.5, "Rocket(Clone)")["active"], true);
+  EXPECT_EQ(probeAt(lines, 5.5, "Explosion(Clone)")["active"], true);
+  EXPECT_EQ(field(4.5, "Machine_Gun", bullets), 40);
+  EXPECT_EQ(field(7.0, "Machine_Gun", bullets), 40 - 23 - 1) << "23 presses of space and one Fire from the button";
+  EXPECT_EQ(lines.back()["errors"], 0);
 }
 
 }  // namespace

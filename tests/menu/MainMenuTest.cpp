@@ -13,6 +13,7 @@
 #include "engine/render/RenderClasses.h"
 #include "engine/anim/AnimClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "combat/Classes.h"
 #include "drone/Classes.h"
 #include "world/Classes.h"
 #include "foundation/SceneMessages.h"
@@ -41,6 +42,7 @@ const engine::BehaviourRegistry& classes() {
     engine::registerAnimClasses(made);  // the race locations' spectators
     race::registerClasses(made);
     drone::registerClasses(made);
+    combat::registerClasses(made);  // the drone's weapons
     world::registerClasses(made);
     registerClasses(made);
     return made;
