@@ -1,5 +1,6 @@
 #include "apps/propstorm/GameClasses.h"
 
+#include "characters/Classes.h"
 #include "combat/Classes.h"
 #include "drone/Classes.h"
 #include "engine/anim/AnimClasses.h"
@@ -28,6 +29,7 @@ void registerGameClasses(engine::BehaviourRegistry& registry) {
   engine::registerUiClasses(registry);
   drone::registerClasses(registry);
   combat::registerClasses(registry);
+  characters::registerClasses(registry);
   race::registerClasses(registry);
   menu::registerClasses(registry);
   sandbox::registerClasses(registry);

@@ -1,0 +1,82 @@
+"""The zombie characters and their small effects: the zombie with its feelers and clips, the coin
+pickup it leaves, the earth thrown up when it rises or sinks, and its hit effect.
+Run from content/: python3 characters/zombies.py"""
+
+import json
+
+
+def write(path, prefab):
+    with open(path, "w") as f:
+        json.dump(prefab, f, indent=1)
+        f.write("\n")
+
+
+def burst(name, color, count, speed, size, lifetime, gravity, seconds):
+    return {
+        "name": name,
+        "components": [
+            {"class": "ParticleSystem", "settings": {
+                "looping": False, "duration": 0.2, "playOnAwake": True, "startLifetime": lifetime,
+                "startSpeed": speed, "startSize": size, "startColor": color, "endAlpha": 0,
+                "endSizeFactor": 1.8, "emissionRate": 0, "burstCount": count, "shape": "Sphere",
+                "radius": 0.4, "gravityModifier": gravity}},
+            {"class": "Autodestruct", "settings": {"TimeDestrucy": seconds}},
+        ],
+    }
+
+
+def clips(file, names):
+    return {field: file + "#" + clip for field, clip in names.items()}
+
+
+ZOMBIE_CLIPS = {
+    "idleAnimation": "idle", "walkAnimation": "walk", "runAnimation": "run", "hitAnimation": "hit",
+    "attackAnimation": "attack", "destroyAnimation": "destroy", "destroyAnimation2": "destroy2",
+    "destroyAnimation3": "destroy3", "startAnimation": "start", "undergoundAnimation": "undergound",
+}
+
+
+def zombie(name, body, body_name, behaviour, settings, radius, height, feeler_reach):
+    root = {
+        "name": name,
+        "components": [
+            {"class": "CapsuleCollider", "settings": {"radius": radius, "height": height, "center": [0, height / 2, 0]}},
+            {"class": behaviour, "settings": dict(settings, obj_Animate={"object": name + "/" + body_name})},
+        ],
+        "children": [{"prefab": body}],
+    }
+    if feeler_reach:
+        root["children"] += [
+            {"name": "Ray_Left", "transform": {"position": [-0.6, 1.0, feeler_reach]}},
+            {"name": "Ray_Right", "transform": {"position": [0.6, 1.0, feeler_reach]}},
+        ]
+    return root
+
+
+write("prefabs/characters/earth.json", burst("Earth", [0.36, 0.29, 0.2, 1], 24, 2.2, 0.35, 1.2, 0.6, 3))
+write("prefabs/characters/zombie_hit.json", burst("Zombie_Hit", [0.55, 0.05, 0.05, 1], 14, 3.0, 0.12, 0.5, 1.0, 1))
+write("prefabs/characters/coin_bonus.json", {
+    "name": "Coin_Bonus",
+    "tag": "action",
+    "components": [
+        {"class": "SphereCollider", "settings": {"radius": 0.8, "isTrigger": True}},
+        {"class": "MeshFilter", "settings": {"shape": "Cylinder", "size": [0.6, 0.08, 0.6], "segments": 16,
+                                             "color": [1.0, 0.78, 0.1, 1]}},
+        {"class": "MeshRenderer"},
+        {"class": "Autodestruct", "settings": {"TimeDestrucy": 60}},
+    ],
+})
+
+EFFECTS = {
+    "fx_after_destroy": {"prefab": "prefabs/characters/earth.json"},
+    "fx_destroy": {"prefab": "prefabs/characters/earth.json"},
+    "fx_gethit": {"prefab": "prefabs/characters/zombie_hit.json"},
+    "fx_coin_bonus": {"prefab": "prefabs/characters/coin_bonus.json"},
+}
+
+write("prefabs/characters/zombie.json", zombie(
+    "Zomby", "prefabs/bodies/zombie.json", "Zombie", "ZOMB_AI",
+    dict(clips("anim/zombie.json", ZOMBIE_CLIPS), **EFFECTS,
+         Point_Ray_Left_obj={"object": "Zomby/Ray_Left"}, Point_Ray_Right_obj={"object": "Zomby/Ray_Right"},
+         ObjRagdoll={"prefab": "prefabs/characters/zombie_ragdoll.json"}),
+    0.3, 1.8, 1.5))
