@@ -244,9 +244,15 @@ std::unique_ptr<Store> Store::open(const fs::path& file, Log& log) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   const std::string name = file.string();
 
-  // A file the player may not read is theirs to fix, not damage: moving it aside would hide their
-  // progress behind a "damaged" name.
-  if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), R_OK) != 0) {
+  // A file the player may not read, or a folder or device under the save's name, is theirs to
+  // fix, not damage: moving it aside would hide their progress behind a "damaged" name.
+  const fs::file_status status = fs::status(file, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    log.error("cannot use the save file " + name + ", leaving it as it is: it is " +
+              (fs::is_directory(status) ? "a folder" : "not a regular file"));
+    return nullptr;
+  }
+  if (fs::exists(status) && ::access(file.c_str(), R_OK) != 0) {
     const int why = errno;
     log.error("cannot use the save file " + name + ", leaving it as it is: " + std::strerror(why));
     return nullptr;

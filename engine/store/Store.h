@@ -37,13 +37,13 @@ public:
   /// set or not absolute).
   static std::filesystem::path defaultDirectory();
 
-  /// Opens `file`, creating it and its folder when needed. A damaged file (unreadable, not a
+  /// Opens `file`, creating it and its folder when needed. A damaged file (garbled, not a
   /// database, failing the integrity check, holding our tables in another shape, empty, or a journal
   /// or log with no database) is moved aside with SaveFileRecovery, reported in one error line, and a
   /// fresh empty store takes its place. A read-only file opens with one error line; its writes fail.
   /// Returns nullptr, with one error line and the file untouched, only when no store can be had: the
-  /// file stays locked by another process, the damaged file cannot be moved, or a fresh file cannot be
-  /// created.
+  /// file may not be read, is a folder or a device, stays locked by another process, the damaged
+  /// file cannot be moved, or a fresh file cannot be created.
   static std::unique_ptr<Store> open(const std::filesystem::path& file, Log& log);
   /// A store that lives in memory only (SQLite's ":memory:") and is gone when closed: for tests,
   /// benchmarks and a session whose save file cannot be had. Returns nullptr, with one error

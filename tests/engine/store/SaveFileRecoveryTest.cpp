@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -235,6 +238,63 @@ TEST(DamagedSaveFile, IsMovedAsideByteForByteAndReplacedByAFreshStore) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getInt("Max_Angle_Pref"), 31);
     EXPECT_THAT(again.lines(), testing::IsEmpty());
+  }
+}
+
+// Opens the store at `file` in a child process as a player without root's rights ("nobody"
+// when the tests run as root, where permissions would not stop a read) and expects the refusal
+// that leaves the file alone: no store, and one error line naming the file and `reason`.
+void expectRefusedAsPlayer(const fs::path& file, const std::string& reason) {
+  EXPECT_EXIT(
+      {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(3);
+        Log log;
+        log.setEcho(false);
+        const bool refused = Store::open(file, log) == nullptr;
+        const std::vector<std::string> errors = log.errors();
+        const bool said = errors.size() == 1 && errors[0].find(file.string()) != std::string::npos &&
+                          errors[0].find("leaving it as it is: " + reason) != std::string::npos;
+        for (const std::string& line : errors) std::fprintf(stderr, "%s\n", line.c_str());
+        std::_Exit(refused && said ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST(SaveFileNotOurs, IsLeftAsItIsWithOneLineInsteadOfBeingMovedAside) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  } cases[] = {
+      {"folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "it is a folder"},
+      {"named pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }, "it is not a regular file"},
+      {"file the player may not read",
+       [](const fs::path& f) {
+         writeBytes(f, "progress the player wants back");
+         fs::permissions(f, fs::perms::none);
+       },
+       "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path saves = dir / "saves";
+    fs::create_directories(saves);
+    // Reachable by the unprivileged child; the save folder's owner stays the only writer.
+    for (const fs::path& folder : {dir.path(), saves})
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path file = saves / Store::kFileName;
+    c.make(file);
+    expectRefusedAsPlayer(file, c.reason);
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(saves)) names.push_back(entry.path().filename());
+    EXPECT_THAT(names, testing::ElementsAre(Store::kFileName));
+    if (fs::is_regular_file(fs::symlink_status(file))) {
+      fs::permissions(file, fs::perms::owner_read);
+      EXPECT_EQ(readBytes(file), "progress the player wants back");
+    }
   }
 }
 
