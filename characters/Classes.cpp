@@ -1,11 +1,15 @@
 #include "characters/Classes.h"
 
 #include "characters/ZOMB_AI.h"
+#include "characters/Zomby_Generator.h"
+#include "characters/Zomby_Trigger_Teleport.h"
 
 namespace characters {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<ZOMB_AI>("ZOMB_AI");
+  registry.add<Zomby_Generator>("Zomby_Generator");
+  registry.add<Zomby_Trigger_Teleport>("Zomby_Trigger_Teleport");
 }
 
 }  // namespace characters

@@ -74,6 +74,15 @@ EFFECTS = {
     "fx_coin_bonus": {"prefab": "prefabs/characters/coin_bonus.json"},
 }
 
+# A civilian the spawner places: a person the zombies hunt ("Men" is the name they look for).
+write("prefabs/characters/civilian.json", {
+    "name": "Men",
+    "components": [
+        {"class": "CapsuleCollider", "settings": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
+    ],
+    "children": [{"prefab": "prefabs/bodies/civilian_man.json"}],
+})
+
 write("prefabs/characters/zombie.json", zombie(
     "Zomby", "prefabs/bodies/zombie.json", "Zombie", "ZOMB_AI",
     dict(clips("anim/zombie.json", ZOMBIE_CLIPS), **EFFECTS,
