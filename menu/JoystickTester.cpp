@@ -15,6 +15,10 @@ void JoystickTester::describe(engine::ClassBuilder<JoystickTester>& c) {
                             {"inputCamera", &J::inputCamera}, {"inputPause", &J::inputPause},
                             {"currentAxis", &J::currentAxis}})
     c.field(name, text);
+  for (auto [name, color] : {std::pair{"inputThrottleColor", &J::inputThrottleColor}, {"inputYawColor", &J::inputYawColor},
+                             {"inputPitchColor", &J::inputPitchColor}, {"inputRollColor", &J::inputRollColor},
+                             {"inputCameraColor", &J::inputCameraColor}, {"inputPauseColor", &J::inputPauseColor}})
+    c.field(name, color);
   c.field("ifListen", &J::ifListen);
   c.op("ChangeListenAxis", &J::ChangeListenAxis).op("SaveAxis", &J::SaveAxis).op("SaveButtons", &J::SaveButtons);
 }
@@ -50,15 +54,21 @@ void JoystickTester::assign(bool axis, const std::string& name) {
   struct Target {
     const char* function;
     std::string JoystickTester::*label;
+    glm::vec4 JoystickTester::*color;
     bool axis;
   };
+  using J = JoystickTester;
   static constexpr Target kTargets[] = {
-      {"Throttle", &JoystickTester::inputThrottle, true}, {"Yaw", &JoystickTester::inputYaw, true},
-      {"Pitch", &JoystickTester::inputPitch, true},       {"Roll", &JoystickTester::inputRoll, true},
-      {"Camera", &JoystickTester::inputCamera, false},    {"Pause", &JoystickTester::inputPause, false},
+      {"Throttle", &J::inputThrottle, &J::inputThrottleColor, true}, {"Yaw", &J::inputYaw, &J::inputYawColor, true},
+      {"Pitch", &J::inputPitch, &J::inputPitchColor, true},          {"Roll", &J::inputRoll, &J::inputRollColor, true},
+      {"Camera", &J::inputCamera, &J::inputCameraColor, false},      {"Pause", &J::inputPause, &J::inputPauseColor, false},
   };
+  constexpr glm::vec4 kGreen{0.3f, 0.95f, 0.4f, 1.0f};
   for (const Target& t : kTargets)
-    if (t.axis == axis && currentAxis == t.function) this->*t.label = name;
+    if (t.axis == axis && currentAxis == t.function) {
+      this->*t.label = name;
+      this->*t.color = kGreen;
+    }
   ifListen = false;
   inputAlertInput.clear();
 }

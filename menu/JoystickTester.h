@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/scene/BehaviourRegistry.h"
 
@@ -16,6 +18,9 @@ public:
 
   std::string joysticks, inputAlertInput, inputTextAxis, buttonText;
   std::string inputThrottle, inputYaw, inputPitch, inputRoll, inputCamera, inputPause;
+  /// Colours of the assignment labels: green once named here.
+  glm::vec4 inputThrottleColor{1.0f}, inputYawColor{1.0f}, inputPitchColor{1.0f}, inputRollColor{1.0f},
+      inputCameraColor{1.0f}, inputPauseColor{1.0f};
   bool ifListen = false;
   std::string currentAxis;
 

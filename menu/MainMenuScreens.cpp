@@ -263,18 +263,23 @@ void MainMenuScreens::buildMapping(engine::GameObject& canvas) {
   struct Row {
     const char* function;
     std::string M::*assignment;
+    glm::vec4 M::*color;
     bool M::*invert;
   };
   const Row rows[] = {
-      {"Throttle", &M::inputThrottle, &M::InvertInputThrottle}, {"Yaw", &M::inputYaw, &M::InvertInputYaw},
-      {"Pitch", &M::inputPitch, &M::InvertInputPitch},          {"Roll", &M::inputRoll, &M::InvertInputRoll},
-      {"Camera", &M::inputCamera, nullptr},                     {"Pause", &M::inputPause, nullptr},
+      {"Throttle", &M::inputThrottle, &M::inputThrottleColor, &M::InvertInputThrottle},
+      {"Yaw", &M::inputYaw, &M::inputYawColor, &M::InvertInputYaw},
+      {"Pitch", &M::inputPitch, &M::inputPitchColor, &M::InvertInputPitch},
+      {"Roll", &M::inputRoll, &M::inputRollColor, &M::InvertInputRoll},
+      {"Camera", &M::inputCamera, &M::inputCameraColor, nullptr},
+      {"Pause", &M::inputPause, &M::inputPauseColor, nullptr},
   };
   float y = 124;
   for (const Row& row : rows) {
     const std::string function = row.function;
     label(s, w, "Function - " + function, {20, y, 130, 40}, function, look::kButton);
-    m_texts.push_back({&label(s, w, "Assigned - " + function, {150, y, 140, 40}, "", look::kButton), row.assignment});
+    m_texts.push_back(
+        {&label(s, w, "Assigned - " + function, {150, y, 140, 40}, "", look::kButton), row.assignment, row.color});
     button(s, w, "Assign - " + function, {300, y + 4, 130, 34}, "Assign", [this, function] {
       call("ChangeListenAxis", function);
     }).fontSize = look::kBody;
@@ -359,7 +364,10 @@ void MainMenuScreens::syncSettings() {
   }
   if (m_expertText) m_expertText->color = menu->ExpertTextColor;
   if (m_mappingButton) m_mappingButton->interactable = menu->myMappedButtonEnabled;
-  for (const TextBinding& t : m_texts) t.widget->setText(menu->*t.text);
+  for (const TextBinding& t : m_texts) {
+    t.widget->setText(menu->*t.text);
+    if (t.color) t.widget->color = menu->*t.color;
+  }
   for (auto& [widget, flag] : m_toggles) widget->setIsOnWithoutNotify(menu->*flag);
 }
 

@@ -52,6 +52,7 @@ private:
   struct TextBinding {
     engine::UiText* widget;
     std::string Menu_script_root::*text;
+    glm::vec4 Menu_script_root::*color = nullptr;
   };
   struct ShopRow {
     std::string part;

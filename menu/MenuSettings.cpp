@@ -53,21 +53,22 @@ struct Mapped {
   std::string Menu_script_root::*label;
   std::string_view invertKey;
   bool Menu_script_root::*invert;
+  glm::vec4 Menu_script_root::*labelColor;
 };
 using M = Menu_script_root;
 const Mapped kAxes[] = {
     {"Throttle", foundation::kMappedThrottlePref, &M::inputMapped_Throttle, &M::inputThrottle,
-     foundation::kMappedThrottleInvertPref, &M::InvertInputThrottle},
+     foundation::kMappedThrottleInvertPref, &M::InvertInputThrottle, &M::inputThrottleColor},
     {"Yaw", foundation::kMappedYawPref, &M::inputMapped_Yaw, &M::inputYaw, foundation::kMappedYawInvertPref,
-     &M::InvertInputYaw},
+     &M::InvertInputYaw, &M::inputYawColor},
     {"Pitch", foundation::kMappedPitchPref, &M::inputMapped_Pitch, &M::inputPitch, foundation::kMappedPitchInvertPref,
-     &M::InvertInputPitch},
+     &M::InvertInputPitch, &M::inputPitchColor},
     {"Roll", foundation::kMappedRollPref, &M::inputMapped_Roll, &M::inputRoll, foundation::kMappedRollInvertPref,
-     &M::InvertInputRoll},
+     &M::InvertInputRoll, &M::inputRollColor},
 };
 const Mapped kButtons[] = {
-    {"Camera", foundation::kMappedCameraPref, &M::inputMapped_Camera, &M::inputCamera, {}, nullptr},
-    {"Pause", foundation::kMappedPausePref, &M::inputMapped_Pause, &M::inputPause, {}, nullptr},
+    {"Camera", foundation::kMappedCameraPref, &M::inputMapped_Camera, &M::inputCamera, {}, nullptr, &M::inputCameraColor},
+    {"Pause", foundation::kMappedPausePref, &M::inputMapped_Pause, &M::inputPause, {}, nullptr, &M::inputPauseColor},
 };
 
 template <std::size_t N>
@@ -218,6 +219,7 @@ void Menu_script_root::stopListening() {
 void Menu_script_root::SaveAxis(std::string axis) {
   if (const Mapped* m = findMapped(kAxes, currentAxis)) {
     this->*m->label = axis;
+    this->*m->labelColor = kCyan;
     this->*m->assignment = axis;
     if (engine::Store* s = store()) s->setString(m->key, axis);
     SoundPlay("BtnDeselect");
@@ -230,6 +232,7 @@ void Menu_script_root::SaveAxis(std::string axis) {
 void Menu_script_root::SaveButtons(std::string button) {
   if (const Mapped* m = findMapped(kButtons, currentAxis)) {
     this->*m->label = button;
+    this->*m->labelColor = kCyan;
     this->*m->assignment = button;
     if (engine::Store* s = store()) s->setString(m->key, button);
     SoundPlay("BtnDeselect");

@@ -132,6 +132,12 @@ void Menu_script_root::describe(engine::ClassBuilder<Menu_script_root>& c) {
   c.field("inputRoll", &R::inputRoll);
   c.field("inputCamera", &R::inputCamera);
   c.field("inputPause", &R::inputPause);
+  c.field("inputThrottleColor", &R::inputThrottleColor);
+  c.field("inputYawColor", &R::inputYawColor);
+  c.field("inputPitchColor", &R::inputPitchColor);
+  c.field("inputRollColor", &R::inputRollColor);
+  c.field("inputCameraColor", &R::inputCameraColor);
+  c.field("inputPauseColor", &R::inputPauseColor);
   c.field("InvertInputThrottle", &R::InvertInputThrottle);
   c.field("InvertInputYaw", &R::InvertInputYaw);
   c.field("InvertInputPitch", &R::InvertInputPitch);

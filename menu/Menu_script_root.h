@@ -69,6 +69,9 @@ public:
       inputMapped_Pause;
   std::string joysticks, inputAlertInput, inputTextAxis, buttonText;
   std::string inputThrottle, inputYaw, inputPitch, inputRoll, inputCamera, inputPause;
+  /// Colours of the assignment labels: cyan once assigned here.
+  glm::vec4 inputThrottleColor{1.0f}, inputYawColor{1.0f}, inputPitchColor{1.0f}, inputRollColor{1.0f},
+      inputCameraColor{1.0f}, inputPauseColor{1.0f};
   bool InvertInputThrottle = false, InvertInputYaw = false, InvertInputPitch = false, InvertInputRoll = false;
 
   // ---- main menu (flow)

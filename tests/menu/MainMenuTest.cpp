@@ -13,6 +13,7 @@
 #include "engine/render/RenderClasses.h"
 #include "engine/anim/AnimClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "engine/ui/UiText.h"
 #include "combat/Classes.h"
 #include "drone/Classes.h"
 #include "world/Classes.h"
@@ -220,12 +221,18 @@ TEST_F(MainMenu, MappingCapturesTheFirstInputPastTheThreshold) {
   EXPECT_EQ(store().getString(foundation::kMappedThrottlePref), "Axis 3");
   EXPECT_EQ(m.inputThrottle, "Axis 3");
   EXPECT_NE(m.inputTextAxis.find("Axis 3:-1.00\n"), std::string::npos);
+  // The mapping window shows the new assignment in cyan, the others as they were.
+  auto shownLabel = [&](const char* name) { return game->scene().findAllNamed(name).front()->getComponent<engine::UiText>(); };
+  const glm::vec4 kCyan{0.3f, 0.9f, 1.0f, 1.0f};
+  EXPECT_EQ(shownLabel("Assigned - Throttle")->text, "Axis 3");
+  EXPECT_EQ(shownLabel("Assigned - Throttle")->color, kCyan);
 
   // The wrong kind of input ends the capture and changes nothing.
   m.ChangeListenAxis("Camera");
   run(0.05);
   EXPECT_FALSE(m.ifListen);
   EXPECT_EQ(store().getString(foundation::kMappedCameraPref), "Button 2");
+  EXPECT_NE(shownLabel("Assigned - Camera")->color, kCyan);
 }
 
 TEST_F(MainMenu, EscapeGoesBackOneWindowAndSavesTheOptions) {

@@ -125,6 +125,8 @@ TEST_F(PresentationScripts, TheJoystickTesterNamesTheInputWithoutASpace) {
   input.setControllerAxis(27, -1.0f);
   scene.step(0.02f);
   EXPECT_EQ(tester.inputThrottle, "Axis27");
+  EXPECT_EQ(tester.inputThrottleColor, glm::vec4(0.3f, 0.95f, 0.4f, 1.0f));  // green
+  EXPECT_EQ(tester.inputYawColor, glm::vec4(1.0f));
   EXPECT_FALSE(tester.ifListen);
 }
 
