@@ -9,6 +9,7 @@
 #include "engine/ui/UiNavigator.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "foundation/SceneMessages.h"
+#include "foundation/StoreKeys.h"
 #include "menu/GooglePlayServices.h"
 #include "menu/InventoryListener.h"
 #include "menu/Menu_script_root.h"
@@ -45,6 +46,22 @@ constexpr ShopPart kShopParts[] = {
     {"Motors_1000", "Motors 1000", "Motor"},     {"Gimbal2d", "Gimbal camera", "Gimbal2d"},
     {"Gps", "GPS kit", "Gps"},                   {"Telemetry", "Telemetry kit", "Telemetry"},
     {"Sensor", "Height sensor", "Sensor"},       {"Pid1", "PID tuning", "Coins"},
+};
+
+constexpr const char* kCreditsText =
+    "Propstorm\n\n"
+    "Design, code, models and sounds: the Propstorm developers.\n\n"
+    "Built on SDL2, OpenGL through libepoxy, Dear ImGui, Bullet Physics, Recast and Detour,\n"
+    "OpenAL Soft, SQLite, nlohmann-json, glm and CLI11. Text set in DejaVu Sans.\n\n"
+    "Thank you for flying.";
+
+// Tips for the main page, one per visit, turning with the races flown.
+constexpr const char* kTips[] = {
+    "Gold pays the most, but bronze gives 45 s:\nlearn a track on bronze first.",
+    "Crashes break parts, and repairs cost coins.\nSlow down before a gate.",
+    "A bigger battery flies longer but weighs\nmore: stronger motors carry it.",
+    "Ten coins in a row make a set,\nand every set pays a bonus.",
+    "C changes the camera in flight,\nP or Escape pauses.",
 };
 
 constexpr const char* kHelpText =
@@ -102,6 +119,8 @@ void MainMenuScreens::onAwake() {
   buildSettings(canvas);
   buildMapping(canvas);
   buildHelp(canvas);
+  buildCredits(canvas);
+  buildTips(canvas);
 }
 
 void MainMenuScreens::onStart() { OpenWindow("Main_Page"); }
@@ -129,13 +148,17 @@ void MainMenuScreens::buildTitle(engine::GameObject& canvas) {
       {"Button - Sign in", "Sign in", [this] { call("ConnectGPS"); }},
       {"Button - Leaderboards", "Leaderboards", [this] { call("ViewAllLeaderBoards"); }},
       {"Button - Achievements", "Achievements", [this] { call("ViewAllAchievements"); }},
-      {"Button - Quit", "Quit", [this] { call("ExitGame"); }},
   };
   float y = 16;
   for (const Entry& e : entries) {
     button(s, page, e.name, {20, y, 260, 48}, e.text, e.action);
     y += 56;
   }
+  button(s, page, "Button - Credits", {20, y, 126, 48}, "Credits", [this] {
+    call("GetCredits");
+    OpenWindow("Credits");
+  });
+  button(s, page, "Button - Quit", {154, y, 126, 48}, "Quit", [this] { call("ExitGame"); });
   // The online services' buttons: enabled once signed in, the sign-in button hidden then.
   if (engine::GameObject* target = m_root.get())
     if (auto* services = target->getComponent<GooglePlayServices>()) {
@@ -310,6 +333,27 @@ void MainMenuScreens::buildHelp(engine::GameObject& canvas) {
   button(s, w, "Button - Help Back", {24, 372, 200, 50}, "Back", [this] { Back(); });
 }
 
+void MainMenuScreens::buildCredits(engine::GameObject& canvas) {
+  engine::Scene& s = scene();
+  engine::GameObject& w = window(s, &canvas, "Credits", {40, 150, 820, 400});
+  m_windows.emplace_back(&w);
+  label(s, w, "Credits_Title", {24, 12, 600, 44}, "Credits", look::kTitle);
+  label(s, w, "Credits_Text", {24, 64, 780, 260}, kCreditsText, look::kBody, engine::UiAlignment::TopLeft);
+  button(s, w, "Button - Credits Back", {24, 332, 200, 50}, "Back", [this] { Back(); });
+}
+
+void MainMenuScreens::buildTips(engine::GameObject& canvas) {
+  engine::Scene& s = scene();
+  engine::GameObject& w = window(s, &canvas, "Tips", {860, 560, 390, 130});
+  label(s, w, "Tips_Title", {16, 8, 200, 28}, "Tip", look::kButton).color = look::kAccent;
+  const engine::Store* store = s.service<engine::Store>();
+  const int races = store ? store->getInt(foundation::kRaceCountPref) : 0;
+  const auto tip = static_cast<std::size_t>(races < 0 ? 0 : races) % std::size(kTips);
+  label(s, w, "Tips_Text", {16, 36, 360, 52}, kTips[tip], look::kBody, engine::UiAlignment::TopLeft);
+  button(s, w, "Button - Tips Close", {266, 88, 110, 34}, "Got it", [this] { call("HideTips"); }).fontSize = look::kBody;
+  m_tips = &w;
+}
+
 void MainMenuScreens::OpenWindow(std::string name) {
   for (const engine::ObjectHandle& handle : m_windows) {
     engine::GameObject* w = handle.get();
@@ -339,6 +383,7 @@ void MainMenuScreens::Back() {
   if (pOpenWindow == "Settings") call("HideOptionsMenu");
   else if (pOpenWindow == "Shop") call("ExitCoinsMenu");
   else if (pOpenWindow == "Help") call("hideGUIHelp");
+  else if (pOpenWindow == "Credits") call("hideGUI");
   else if (menu) menu->ChangeViewCam(true);
   OpenWindow("Main_Page");
 }
@@ -352,6 +397,11 @@ void MainMenuScreens::onFrame() {
   }
   syncSettings();
   syncShop();
+  // The tip stays on the main page until it is closed.
+  if (const Menu_script_root* menu = root(); menu && m_tips.get()) {
+    const bool wanted = menu->ifViewTips && pOpenWindow == "Main_Page";
+    if (wanted != isShown(m_tips.get())) showWindow(m_tips.get(), wanted);
+  }
 }
 
 void MainMenuScreens::syncSettings() {

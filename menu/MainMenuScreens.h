@@ -20,8 +20,8 @@ namespace menu {
 class Menu_script_root;
 
 /// The main menu's windows, built in code when the scene starts: the title page, the location
-/// choice, the garage shop with its message window, the options, the controller mapping and the
-/// help. Buttons call the menu controller "0MENU_SCRIPT_ROOT" and the inventory "IAPManager";
+/// choice, the garage shop with its message window, the options, the controller mapping, the
+/// help, the credits and a tip on the title page. Buttons call the menu controller "0MENU_SCRIPT_ROOT" and the inventory "IAPManager";
 /// every frame the widgets show the controller's values. Escape goes back one window.
 class MainMenuScreens : public engine::Behaviour {
 public:
@@ -68,6 +68,8 @@ private:
   void buildSettings(engine::GameObject& canvas);
   void buildMapping(engine::GameObject& canvas);
   void buildHelp(engine::GameObject& canvas);
+  void buildCredits(engine::GameObject& canvas);
+  void buildTips(engine::GameObject& canvas);
   void syncSettings();
   void syncShop();
   engine::GameObject* windowNamed(const std::string& name) const;
@@ -82,6 +84,7 @@ private:
   engine::UiText* m_shopCoins = nullptr;
   engine::UiButton* m_mappingButton = nullptr;
   engine::UiText* m_expertText = nullptr;
+  engine::ObjectHandle m_tips;
 };
 
 }  // namespace menu

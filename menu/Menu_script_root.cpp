@@ -154,6 +154,7 @@ void Menu_script_root::describe(engine::ClassBuilder<Menu_script_root>& c) {
   c.op("GetCredits", &R::GetCredits);
   c.op("hideGUI", &R::hideGUI);
   c.op("HideTips", &R::HideTips);
+  c.op("ViewTips", &R::ViewTips);
   c.op("SoundPlay", &R::SoundPlay);
   c.op("ChangeViewCam", &R::ChangeViewCam);
   c.op("FindFirstFocus", &R::FindFirstFocus);
@@ -362,6 +363,7 @@ void Menu_script_root::hideGUI() {
 }
 
 void Menu_script_root::HideTips() { ifViewTips = false; }
+void Menu_script_root::ViewTips() { ifViewTips = true; }
 
 void Menu_script_root::SoundPlay(std::string name) {
   struct Sound {

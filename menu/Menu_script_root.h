@@ -89,6 +89,8 @@ public:
   void GetCredits();
   void hideGUI();
   void HideTips();
+  /// Shows the main page's tip again (the garage's tips trigger).
+  void ViewTips();
   /// Plays a menu sound: "BtnDown", "BtnDeselect", "Error", "Buy", "Coin", "Slider", "Swoosh".
   void SoundPlay(std::string name);
   /// true: orbit camera (3D garage active); false: glide camera.

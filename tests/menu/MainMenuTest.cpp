@@ -14,6 +14,7 @@
 #include "engine/anim/AnimClasses.h"
 #include "engine/ui/UiClasses.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/WidgetBuilder.h"
 #include "combat/Classes.h"
 #include "drone/Classes.h"
 #include "world/Classes.h"
@@ -233,6 +234,31 @@ TEST_F(MainMenu, MappingCapturesTheFirstInputPastTheThreshold) {
   EXPECT_FALSE(m.ifListen);
   EXPECT_EQ(store().getString(foundation::kMappedCameraPref), "Button 2");
   EXPECT_NE(shownLabel("Assigned - Camera")->color, kCyan);
+}
+
+TEST_F(MainMenu, CreditsOpenFromTheTitlePageAndTheTipStaysUntilClosed) {
+  auto* screens = game->scene().find("Menu")->getComponent<MainMenuScreens>();
+  auto press = [&](const char* name) { game->scene().find(name)->getComponent<engine::UiButton>()->click(); };
+  auto tipShown = [&] { return engine::isShown(game->scene().findAllNamed("Tips").front()); };
+  run(0.1);
+  EXPECT_TRUE(tipShown());
+  press("Button - Credits");
+  run(0.1);
+  EXPECT_TRUE(menu().ifViewCredits);
+  EXPECT_FALSE(menu().ifEnabledTouch);  // the camera glides to the panel stand
+  EXPECT_FALSE(tipShown());
+  screens->Back();
+  run(0.1);
+  EXPECT_FALSE(menu().ifViewCredits);
+  EXPECT_TRUE(menu().ifEnabledTouch);
+  EXPECT_TRUE(tipShown());
+
+  press("Button - Tips Close");
+  run(0.1);
+  EXPECT_FALSE(tipShown());
+  foundation::sendTo(game->scene(), "0MENU_SCRIPT_ROOT", "ViewTips");
+  run(0.1);
+  EXPECT_TRUE(tipShown());
 }
 
 TEST_F(MainMenu, EscapeGoesBackOneWindowAndSavesTheOptions) {
