@@ -138,7 +138,13 @@ void GarageBuilder::buildDrone(engine::GameObject& root) {
   engine::GameObject& gimbal = group(s, drone, "Obj_Fpv_02", {0, -0.04f, 0.1f});
   part(s, gimbal, "Gimbal_Arm", PrimitiveShape::Box, {0.05f, 0.04f, 0.01f}, {0, 0.02f, 0}, kSteel);
   part(s, gimbal, "Gimbal_Camera", PrimitiveShape::Sphere, {0.045f, 0.045f, 0.045f}, {0, -0.01f, 0.01f}, kModule);
-  group(s, drone, "Obj_Fpv_03").setActive(false);
+  // The stereo camera of the "H3D" build: two lenses side by side on one body. No build value
+  // shows it, so it waits hidden on the drone.
+  engine::GameObject& stereo = group(s, drone, "Obj_Fpv_03", {0, 0.03f, 0.1f});
+  part(s, stereo, "Stereo_Body", PrimitiveShape::Box, {0.07f, 0.03f, 0.03f}, {0, 0, 0}, {0.1f, 0.1f, 0.1f, 1});
+  for (float side : {-0.018f, 0.018f})
+    part(s, stereo, "Stereo_Lens", PrimitiveShape::Cylinder, {0.016f, 0.01f, 0.016f}, {side, 0, 0.018f}, kModule);
+  stereo.setActive(false);
 
   part(s, drone, "Obj_GPS_01", PrimitiveShape::Cylinder, {0.02f, 0.01f, 0.02f}, {0, 0.02f, -0.08f}, kCarbon);
   engine::GameObject& gps = group(s, drone, "Obj_GPS_02", {0, 0.02f, -0.08f});
@@ -150,7 +156,11 @@ void GarageBuilder::buildDrone(engine::GameObject& root) {
   part(s, telemetry, "Antenna", PrimitiveShape::Cylinder, {0.006f, 0.12f, 0.006f}, {0.015f, 0.07f, 0}, {0.05f, 0.05f, 0.05f, 1});
   part(s, drone, "Obj_SENS_01", PrimitiveShape::Box, {0.02f, 0.006f, 0.02f}, {-0.05f, -0.016f, 0.0f}, kCarbon);
   part(s, drone, "Obj_SENS_02", PrimitiveShape::Box, {0.05f, 0.02f, 0.025f}, {-0.05f, -0.025f, 0.0f}, kModule);
-  group(s, drone, "Obj_Propellers_01");
+  // A spare set of propellers on the bench beside the drone, crossed in a small stack.
+  engine::GameObject& spares = group(s, root, "Obj_Propellers_01", {0.55f, benchHeight + 0.005f, 0.3f});
+  for (int i = 0; i < 4; ++i)
+    part(s, spares, "Spare_Propeller", PrimitiveShape::Box, {0.024f, 0.006f, 0.25f},
+         {0, 0.007f * static_cast<float>(i), 0}, kProp, 25.0f + 40.0f * static_cast<float>(i));
 
   // Clicking a part on the bench glides the camera to it.
   struct Touchable {

@@ -1,4 +1,6 @@
 // The menu's presentation scripts: the frame-rate text, the turning propellers, localised labels.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Euler.h"
@@ -254,6 +256,29 @@ TEST_F(PresentationScripts, TheTextMenuHelpClosesWithBackOrEscape) {
   input.update(1.0f / 60);
   scene.step(1.0f / 60);
   EXPECT_FALSE(textMenu.pViewHelp);
+}
+
+TEST_F(PresentationScripts, TheGarageHasAModelOfEveryPart) {
+  scene.createObject("Garage").addComponent<GarageBuilder>();
+  scene.step(1.0f / 60);
+  // A model is an object of that name with something drawn in it.
+  const std::function<bool(const engine::GameObject&)> drawn = [&](const engine::GameObject& object) {
+    if (object.getComponent<engine::MeshRenderer>()) return true;
+    for (const engine::GameObject* child : object.children())
+      if (drawn(*child)) return true;
+    return false;
+  };
+  for (const char* name :
+       {"Obj_Frame_01", "Obj_Frame_02", "Obj_Frame_03", "Obj_Battary_01", "Obj_Battary_02", "Obj_Battary_03",
+        "Obj_Motor_3_400", "Obj_Motor_3_700", "Obj_Motor_3_1000", "Obj_Motor_4_400", "Obj_Motor_4_700",
+        "Obj_Motor_4_1000", "Obj_Motor_6_400", "Obj_Motor_6_700", "Obj_Motor_6_1000", "Obj_GPS_01", "Obj_GPS_02",
+        "Obj_TEL_01", "Obj_TEL_02", "Obj_SENS_01", "Obj_SENS_02", "Obj_Fpv_01", "Obj_Fpv_02", "Obj_Fpv_03",
+        "Obj_Propellers_01"}) {
+    const auto found = scene.findAllNamed(name);
+    ASSERT_EQ(found.size(), 1u) << name;
+    EXPECT_TRUE(drawn(*found.front())) << name;
+  }
+  EXPECT_FALSE(scene.findAllNamed("Obj_Fpv_03").front()->activeSelf());  // no build value shows it
 }
 
 }  // namespace
