@@ -1,5 +1,6 @@
 #include "characters/Classes.h"
 
+#include "characters/SOLDER_AI.h"
 #include "characters/ZOMB_AI.h"
 #include "characters/Zomby_Generator.h"
 #include "characters/Zomby_Trigger_Teleport.h"
@@ -10,6 +11,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<ZOMB_AI>("ZOMB_AI");
   registry.add<Zomby_Generator>("Zomby_Generator");
   registry.add<Zomby_Trigger_Teleport>("Zomby_Trigger_Teleport");
+  registry.add<SOLDER_AI>("SOLDER_AI");
 }
 
 }  // namespace characters

@@ -4,7 +4,7 @@
 
 namespace characters {
 
-/// Registers the zombies, the spawners and the simple navigators.
+/// Registers the zombies, the people, the spawners and the simple navigators.
 void registerClasses(engine::BehaviourRegistry& registry);
 
 }  // namespace characters

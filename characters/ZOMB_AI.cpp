@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "characters/WaypointLoop.h"
 #include "combat/CopyTransforms.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -106,13 +107,7 @@ bool ZOMB_AI::isOwn(const engine::GameObject& object) const {
 glm::vec3 ZOMB_AI::eye() const { return transform().position() + glm::vec3(0, kEyeHeight, 0); }
 
 engine::ObjectHandle ZOMB_AI::waypoint(int number) const {
-  switch (number) {
-    case 1: return target1;
-    case 2: return target2;
-    case 3: return target3;
-    case 4: return target4;
-    default: return {};
-  }
+  return waypointNumbered(number, target1, target2, target3, target4);
 }
 
 // ---- start and the repeating sequences ----

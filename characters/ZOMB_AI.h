@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "characters/LoopId.h"
 #include "characters/ZombieRules.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Sequence.h"
@@ -137,13 +138,6 @@ private:
   void registerClips();
   engine::ObjectHandle waypoint(int number) const;
 
-  // A copy runs its own loop, so the running loop's id is not copied.
-  struct LoopId {
-    engine::SequenceId id;
-    LoopId() = default;
-    LoopId(const LoopId&) {}
-    LoopId& operator=(const LoopId&) { return *this; }
-  };
   LoopId m_sensing;
 };
 
