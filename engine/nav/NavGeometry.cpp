@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <glm/common.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshFilter.h"
@@ -109,14 +111,39 @@ void NavGeometry::addBox(const glm::mat4& toWorld, const glm::vec3& center, cons
   }
 }
 
-std::uint64_t NavGeometry::contentHash() const {
-  return engine::contentHash(triangles.data(), triangles.size() * sizeof(int),
-                             engine::contentHash(vertices.data(), vertices.size() * sizeof(float)));
+void NavGeometry::clipTo(const NavVolume& volume) {
+  const glm::vec3 lo = volume.center - 0.5f * volume.size, hi = volume.center + 0.5f * volume.size;
+  NavGeometry kept;
+  for (std::size_t t = 0; t < triangles.size(); t += 3) {
+    glm::vec3 corner[3];
+    for (std::size_t k = 0; k < 3; ++k) corner[k] = glm::make_vec3(&vertices[std::size_t(triangles[t + k]) * 3]);
+    const glm::vec3 tmin = glm::min(corner[0], glm::min(corner[1], corner[2]));
+    const glm::vec3 tmax = glm::max(corner[0], glm::max(corner[1], corner[2]));
+    if (glm::any(glm::lessThan(tmax, lo)) || glm::any(glm::greaterThan(tmin, hi))) continue;
+    // Stored already in the builder's winding: copied as they are.
+    const int first = static_cast<int>(kept.vertices.size() / 3);
+    kept.min = first == 0 ? tmin : glm::min(kept.min, tmin);
+    kept.max = first == 0 ? tmax : glm::max(kept.max, tmax);
+    for (const glm::vec3& p : corner) kept.vertices.insert(kept.vertices.end(), {p.x, p.y, p.z});
+    kept.triangles.insert(kept.triangles.end(), {first, first + 1, first + 2});
+  }
+  // Triangles that cross the volume's faces are kept whole; the grid stops at the faces.
+  kept.min = glm::max(kept.min, lo);
+  kept.max = glm::min(kept.max, hi);
+  *this = std::move(kept);
 }
 
-NavGeometry collectStaticGeometry(const Scene& scene) {
+std::uint64_t NavGeometry::contentHash() const {
+  const float bounds[] = {min.x, min.y, min.z, max.x, max.y, max.z};
+  return engine::contentHash(bounds, sizeof(bounds),
+                             engine::contentHash(triangles.data(), triangles.size() * sizeof(int),
+                                                 engine::contentHash(vertices.data(), vertices.size() * sizeof(float))));
+}
+
+NavGeometry collectStaticGeometry(const Scene& scene, const std::optional<NavVolume>& volume) {
   NavGeometry g;
   for (const GameObject* root : scene.roots()) collect(g, *root);
+  if (volume) g.clipTo(*volume);
   return g;
 }
 

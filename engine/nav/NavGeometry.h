@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -9,6 +10,12 @@
 namespace engine {
 
 class Scene;
+
+/// A box in world space (metres, axis-aligned) that bounds what a navigation mesh covers.
+struct NavVolume {
+  glm::vec3 center{0.0f};
+  glm::vec3 size{0.0f};
+};
 
 /// The triangles a navigation mesh is built from, in world space (metres). They are stored wound
 /// the way the mesh builder expects (counter-clockwise in a right-handed frame), which is the
@@ -24,13 +31,17 @@ struct NavGeometry {
   /// Adds the box of `size` centred on `center` in a space that `toWorld` maps to world space.
   void addBox(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& size);
   int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
-  /// Changes whenever a vertex or triangle changes (64-bit FNV-1a of the exact values).
+  /// Drops the triangles that lie wholly outside `volume` and keeps the bounds inside it, so the
+  /// mesh is built over the volume only.
+  void clipTo(const NavVolume& volume);
+  /// Changes whenever a vertex, a triangle or the bounds change (64-bit FNV-1a of the exact values).
   std::uint64_t contentHash() const;
 };
 
 /// The solid colliders of `scene` that belong to no Rigidbody (on their object or above it), on
 /// objects active in the hierarchy: terrains, meshes, boxes, and spheres and capsules as the boxes
-/// around them. Triggers and character controllers are left out.
-NavGeometry collectStaticGeometry(const Scene& scene);
+/// around them. Triggers and character controllers are left out. With a `volume`, only what
+/// reaches into it.
+NavGeometry collectStaticGeometry(const Scene& scene, const std::optional<NavVolume>& volume = std::nullopt);
 
 }  // namespace engine

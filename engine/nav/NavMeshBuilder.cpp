@@ -32,6 +32,8 @@ struct Grid {
   rcConfig config{};  // of one tile, border included
   float origin[3] = {0, 0, 0};
   float top = 0.0f;
+  float endX = 0.0f;  // far x and z of the geometry's bounds: tiles are whole, the mesh stops here
+  float endZ = 0.0f;
   int tilesX = 0;
   int tilesZ = 0;
   int cellsX = 0;
@@ -61,6 +63,8 @@ Grid makeGrid(const NavGeometry& g, const NavMeshSettings& s) {
   grid.origin[1] = g.min.y;
   grid.origin[2] = g.min.z;
   grid.top = g.max.y;
+  grid.endX = g.max.x;
+  grid.endZ = g.max.z;
   rcCalcGridSize(&g.min.x, &g.max.x, s.cellSize, &grid.cellsX, &grid.cellsZ);
   grid.tilesX = (grid.cellsX + c.tileSize - 1) / c.tileSize;
   grid.tilesZ = (grid.cellsZ + c.tileSize - 1) / c.tileSize;
@@ -88,6 +92,25 @@ std::vector<std::vector<int>> trianglesPerTile(const NavGeometry& g, const Grid&
       for (int x = x0; x <= x1; ++x) lists[std::size_t(z) * std::size_t(grid.tilesX) + std::size_t(x)].push_back(t);
   }
   return lists;
+}
+
+// Whole tiles reach past the bounds (and past a clipping volume's faces): the ground there is
+// taken out of the tile, in at most four boxes round the bounds.
+void dropOutsideBounds(rcContext& ctx, const rcConfig& c, const Grid& grid, rcCompactHeightfield& chf) {
+  const float lo[2] = {grid.origin[0], grid.origin[2]}, hi[2] = {grid.endX, grid.endZ};
+  for (int axis = 0; axis < 2; ++axis) {
+    const int a = axis == 0 ? 0 : 2;
+    if (c.bmin[a] < lo[axis]) {
+      float bmax[3] = {c.bmax[0], c.bmax[1], c.bmax[2]};
+      bmax[a] = lo[axis];
+      rcMarkBoxArea(&ctx, c.bmin, bmax, RC_NULL_AREA, chf);
+    }
+    if (c.bmax[a] > hi[axis]) {
+      float bmin[3] = {c.bmin[0], c.bmin[1], c.bmin[2]};
+      bmin[a] = hi[axis];
+      rcMarkBoxArea(&ctx, bmin, c.bmax, RC_NULL_AREA, chf);
+    }
+  }
 }
 
 // One tile through the whole pipeline: rasterise, filter, regions, contours, polygons, detail,
@@ -126,6 +149,7 @@ std::vector<unsigned char> buildTile(const NavGeometry& g, const Grid& grid, con
   if (!chf || !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *solid, *chf)) return {};
   solid.reset();
   if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return {};
+  dropOutsideBounds(ctx, c, grid, *chf);
   // Monotone regions need no distance field: on the open ground of our locations they build a
   // third faster than watershed regions, for somewhat longer and thinner polygons.
   if (!rcBuildRegionsMonotone(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return {};

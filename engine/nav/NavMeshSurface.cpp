@@ -10,7 +10,9 @@ void NavMeshSurface::describe(ClassBuilder<NavMeshSurface>& c) {
       .field("agentMaxClimb", &NavMeshSurface::agentMaxClimb)
       .field("agentMaxSlope", &NavMeshSurface::agentMaxSlope)
       .field("cellSize", &NavMeshSurface::cellSize)
-      .field("cellHeight", &NavMeshSurface::cellHeight);
+      .field("cellHeight", &NavMeshSurface::cellHeight)
+      .field("center", &NavMeshSurface::center)
+      .field("size", &NavMeshSurface::size);
 }
 
 void NavMeshSurface::onStart() {
@@ -21,6 +23,10 @@ void NavMeshSurface::onStart() {
   world.settings.agentMaxSlope = agentMaxSlope;
   world.settings.cellSize = cellSize;
   world.settings.cellHeight = cellHeight;
+  if (size.x > 0.0f && size.y > 0.0f && size.z > 0.0f)
+    world.volume = NavVolume{center, size};
+  else
+    world.volume.reset();
   world.buildMesh();
   m_build = world.buildCount();
 }

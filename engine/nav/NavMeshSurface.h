@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Behaviour.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -8,8 +10,9 @@ namespace engine {
 
 /// Marks a scene that characters walk in: when the scene starts, its navigation mesh is built
 /// from the static colliders and terrain (or read from the cache when they are unchanged) with
-/// these settings, and the build is logged once with its time and size. The mesh goes when the
-/// surface does (with its scene). Metres and degrees.
+/// these settings, over the box of `size` at `center` (world space) or, while a side of `size`
+/// is 0, over the whole scene, and the build is logged once with its time and size. The mesh
+/// goes when the surface does (with its scene). Metres and degrees.
 class NavMeshSurface : public Behaviour {
 public:
   static void describe(ClassBuilder<NavMeshSurface>& c);
@@ -21,6 +24,8 @@ public:
   float agentMaxSlope = NavMeshSettings{}.agentMaxSlope;  ///< steepest walkable ground, degrees
   float cellSize = NavMeshSettings{}.cellSize;            ///< horizontal grid spacing
   float cellHeight = NavMeshSettings{}.cellHeight;        ///< vertical grid spacing
+  glm::vec3 center{0.0f};  ///< middle of the walked box
+  glm::vec3 size{0.0f};    ///< sides of the walked box; a side of 0: the whole scene
 
 protected:
   void onStart() override;

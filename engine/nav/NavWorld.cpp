@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 // Raised whenever the builder's output changes for the same input, so old cache files miss.
-constexpr std::uint64_t kBuildFormat = 2;
+constexpr std::uint64_t kBuildFormat = 3;
 constexpr float kMaxAgentRadius = 2.0f;
 
 std::uint64_t cacheKey(std::uint64_t geometry, std::uint64_t settings) {
@@ -61,7 +61,7 @@ const NavMeshBuildReport& NavWorld::buildMesh() {
   forget();
   ++m_buildCount;
 
-  const NavGeometry geometry = collectStaticGeometry(*m_scene);
+  const NavGeometry geometry = collectStaticGeometry(*m_scene, volume);
   if (geometry.triangleCount() == 0) {
     m_scene->log().warning("navigation mesh: the scene has no static colliders to walk on");
     return m_report;

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/SceneSystem.h"
+#include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSettings.h"
 
@@ -39,6 +41,8 @@ public:
 
   /// Settings of the next build.
   NavMeshSettings settings;
+  /// Where the next build's mesh lies; the whole scene when unset.
+  std::optional<NavVolume> volume;
   /// Where built meshes are cached; NavMeshCache::defaultFolder() unless set, empty for none.
   std::filesystem::path cacheFolder;
 

@@ -111,6 +111,26 @@ TEST_F(NavTest, TheCacheServesTheSecondLoadAndMissesWhenTheSceneChanges) {
   EXPECT_TRUE(log.errors().empty());
 }
 
+TEST_F(NavTest, AVolumeBoundsTheMeshAndIsPartOfItsCacheKey) {
+  EXPECT_FALSE(NavWorld::of(*makeScene()).buildMesh().fromCache);
+  // A 16 m box round the middle: the floor beyond it is no part of the mesh.
+  auto bounded = makeScene();
+  NavWorld& world = NavWorld::of(*bounded);
+  world.volume = engine::NavVolume{{0, 0, 0}, {16, 10, 16}};
+  const engine::NavMeshBuildReport report = world.buildMesh();
+  EXPECT_FALSE(report.fromCache);
+  ASSERT_NE(world.mesh(), nullptr);
+  EXPECT_TRUE(world.mesh()->samplePosition({5, 0, 5}, 1.0f).has_value());
+  EXPECT_FALSE(world.mesh()->samplePosition({15, 0, 15}, 1.0f).has_value());
+  EXPECT_LT(report.cells, NavWorld::of(*makeScene()).buildMesh().cells);
+  // A volume that misses everything leaves nothing to walk on, with one warning.
+  log.clear();
+  world.volume = engine::NavVolume{{500, 0, 0}, {16, 10, 16}};
+  world.buildMesh();
+  EXPECT_EQ(world.mesh(), nullptr);
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
 TEST_F(NavTest, ADamagedCacheFileIsBuiltAgainWithOneWarning) {
   NavWorld::of(*makeScene()).buildMesh();
   ASSERT_EQ(cacheFiles(cacheFolder), 1u);
