@@ -28,14 +28,24 @@ struct AnimationTrack {
   /// Names from the animated object down to the target ("Hips/Spine/Head"); empty: the root.
   std::string path;
   TrackProperty property = TrackProperty::Rotation;
-  /// A value at a time in seconds (vec3 properties leave w at 0).
+  /// A value at a time in seconds (vec3 properties leave w at 0), and how fast it changes per
+  /// second up to the next key (set by computeSlopes; 0 on the last key).
   struct Key {
     float time = 0.0f;
     glm::vec4 value{0.0f};
+    glm::vec4 slope{0.0f};
   };
   /// At least one, in strictly increasing time. Successive rotation keys lie in the same half of
   /// the quaternion sphere, so that interpolating them takes the shorter arc.
   std::vector<Key> keys;
+
+  /// Sets every key's slope from the keys' times and values; called once the keys are in place,
+  /// so that sampling is one multiply-add with no division.
+  void computeSlopes() {
+    for (std::size_t k = 0; k + 1 < keys.size(); ++k)
+      keys[k].slope = (keys[k + 1].value - keys[k].value) / (keys[k + 1].time - keys[k].time);
+    if (!keys.empty()) keys.back().slope = glm::vec4(0.0f);
+  }
 
   /// The value at `seconds`. `cursor` is the key found last time; a caller that samples forward
   /// in time passes the same cursor back, so the search starts where it left off. A rotation
@@ -67,8 +77,7 @@ inline glm::vec4 AnimationTrack::sample(float seconds, std::size_t& cursor) cons
     while (keys[cursor + 1].time < seconds) ++cursor;
   }
   const Key& a = keys[cursor];
-  const Key& b = keys[cursor + 1];
-  return a.value + (b.value - a.value) * ((seconds - a.time) / (b.time - a.time));
+  return a.value + a.slope * (seconds - a.time);
 }
 
 }  // namespace engine

@@ -182,6 +182,7 @@ private:
       }
       track.keys.push_back({time, value});
     }
+    track.computeSlopes();
     return good;
   }
 

@@ -70,8 +70,9 @@ inline float AnimationState::sampleTime() const {
   const float length = m_clip->length;
   switch (effectiveWrapMode()) {
     case WrapMode::Loop: {
-      const float t = std::fmod(time, length);
-      return t < 0.0f ? t + length : t;
+      // The same as a floored remainder, without the library call (rounding may reach either end).
+      const float t = time - length * std::floor(time / length);
+      return std::clamp(t, 0.0f, length);
     }
     case WrapMode::PingPong: {
       float t = std::fmod(std::fabs(time), 2.0f * length);
