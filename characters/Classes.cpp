@@ -1,5 +1,7 @@
 #include "characters/Classes.h"
 
+#include "characters/MEN_AI.h"
+#include "characters/MEN_PILOT.h"
 #include "characters/SOLDER_AI.h"
 #include "characters/ZOMB_AI.h"
 #include "characters/Zomby_Generator.h"
@@ -11,6 +13,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<ZOMB_AI>("ZOMB_AI");
   registry.add<Zomby_Generator>("Zomby_Generator");
   registry.add<Zomby_Trigger_Teleport>("Zomby_Trigger_Teleport");
+  registry.add<MEN_AI>("MEN_AI");
+  registry.add<MEN_PILOT>("MEN_PILOT");
   registry.add<SOLDER_AI>("SOLDER_AI");
 }
 

@@ -19,7 +19,7 @@
 
 namespace characters {
 
-void Human::ChangeTarget() {
+void Human::nextTarget() {
   pCurrentPoint = nextWaypoint(pCurrentPoint);
   target = waypoint(pCurrentPoint);
 }
@@ -100,7 +100,7 @@ void Human::waypointLatch(float advanceWithin, bool inclusive, float rearmBeyond
   if (!goal) return;
   const float e = glm::distance(transform().position(), goal->transform().position());
   if ((inclusive ? e <= advanceWithin : e < advanceWithin) && pFlag) {
-    ChangeTarget();
+    nextTarget();
     pFlag = false;
   }
   // Measured again: the switch above changed the goal.

@@ -46,7 +46,7 @@ public:
   bool pFlag = true;                   ///< waypoint-switch latch
 
   /// The next waypoint of the loop 1→2→3→4→1 (any other number only grows by one).
-  void ChangeTarget();
+  void nextTarget();
 
 protected:
   Human() = default;
@@ -122,7 +122,6 @@ void Human::describeAs(engine::ClassBuilder<T>& c) {
   c.field("ifSeeToTargetAttack", static_cast<bool T::*>(&Human::ifSeeToTargetAttack));
   c.field("pEnable", static_cast<bool T::*>(&Human::pEnable)).field("ifAlive", static_cast<bool T::*>(&Human::ifAlive));
   c.field("pFlag", static_cast<bool T::*>(&Human::pFlag));
-  c.op("ChangeTarget", &Human::ChangeTarget);
 }
 
 }  // namespace characters

@@ -24,6 +24,8 @@ public:
   void ApplyDamage(float damage);
   /// The hurt: the "hit" clip, then the damage, then 10 s of fear.
   engine::Sequence GetHit(float damage);
+  /// The next waypoint of the loop.
+  void ChangeTarget() { nextTarget(); }
   /// Starts the sensing loop when none runs (a reactivated soldier has lost it).
   void UpdateSphere();
 

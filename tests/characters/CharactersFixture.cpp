@@ -15,7 +15,7 @@ namespace characters_test {
 void Heard::describe(engine::ClassBuilder<Heard>& c) {
   c.op("GetHit", &Heard::GetHit).op("ApplyDamage", &Heard::ApplyDamage).op("ChangeTarget", &Heard::ChangeTarget);
   c.op("Zomb_Count_Update", &Heard::Zomb_Count_Update).op("Zomb_Count_Kill_Update", &Heard::Zomb_Count_Kill_Update);
-  c.op("Detonate", &Heard::Detonate);
+  c.op("Detonate", &Heard::Detonate).op("AplyScoreName", &Heard::AplyScoreName).op("AplyGuiScore", &Heard::AplyGuiScore);
 }
 
 int Heard::count(const std::string& message) const {

@@ -26,9 +26,12 @@ public:
   void Zomb_Count_Update(bool plus) { log.emplace_back("Zomb_Count_Update", plus ? 1.0f : -1.0f); }
   void Zomb_Count_Kill_Update(bool plus) { log.emplace_back("Zomb_Count_Kill_Update", plus ? 1.0f : -1.0f); }
   void Detonate() { log.emplace_back("Detonate", 0.0f); }
+  void AplyScoreName(std::string text) { captions.push_back(std::move(text)); }
+  void AplyGuiScore(int points) { log.emplace_back("AplyGuiScore", float(points)); }
   int count(const std::string& message) const;
 
   std::vector<std::pair<std::string, float>> log;
+  std::vector<std::string> captions;
 };
 
 /// The character classes with the engine's physics, animation, render and audio classes.
