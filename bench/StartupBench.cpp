@@ -2,13 +2,19 @@
 // fresh save (a new player's first start), against a program that only opens an OpenGL window and
 // swaps once. Both processes are timed from spawn to exit, so both include their teardown. Needs
 // a display (run under xvfb-run); the goal is at most 4 times the baseline.
+//
+// Headless start-up: the game without a window running its first frame of the main menu, and of
+// location 1, against the same game starting a scene with no objects (the same content folder
+// otherwise), so what is left is what the scene itself costs to build. Goal: at most twice.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,30 +25,89 @@ extern char** environ;
 namespace {
 
 constexpr double kGoal = 4.0;
+constexpr double kHeadlessGoal = 2.0;
+const std::string kOneFrame = "0.0167";
 
-bool runToEnd(std::vector<std::string> args) {
+// Runs a program to its end; `quiet` sends its standard error (a line per headless run) nowhere.
+bool runToEnd(std::vector<std::string> args, bool quiet = false) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return spawned && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+std::string newTemporaryFolder() {
+  std::string path = (std::filesystem::temp_directory_path() / "startup-bench-XXXXXX").string();
+  return mkdtemp(path.data()) ? path : std::string();
+}
+
+// A fresh save folder for each run, removed after it, outside the timing.
+class FreshSave {
+public:
+  explicit FreshSave(benchmark::State& state) : m_state(state) {
+    m_state.PauseTiming();
+    m_path = newTemporaryFolder();
+    if (m_path.empty()) m_state.SkipWithError("no temporary folder");
+    m_state.ResumeTiming();
+  }
+  ~FreshSave() {
+    m_state.PauseTiming();
+    std::filesystem::remove_all(m_path);
+    m_state.ResumeTiming();
+  }
+  const std::string& path() const { return m_path; }
+
+private:
+  benchmark::State& m_state;
+  std::string m_path;
+};
 
 void game(benchmark::State& state) {
   for (auto _ : state) {
-    state.PauseTiming();
-    std::string save = (std::filesystem::temp_directory_path() / "startup-bench-XXXXXX").string();
-    if (!mkdtemp(save.data())) state.SkipWithError("no temporary folder");
-    state.ResumeTiming();
+    FreshSave save(state);
     // --seconds 0: the game stops right after swapping its first frame.
-    if (!runToEnd({PROPSTORM_GAME, "--scene", "0", "--seconds", "0", "--windowed", "1280x720", "--save-dir", save}))
+    if (!runToEnd({PROPSTORM_GAME, "--scene", "0", "--seconds", "0", "--windowed", "1280x720", "--save-dir", save.path()}))
       state.SkipWithError("the game did not start (is there a display?)");
-    state.PauseTiming();
-    std::filesystem::remove_all(save);
-    state.ResumeTiming();
   }
+}
+
+// The game's content folder with a scene list of one scene without objects.
+const std::string& emptySceneContent() {
+  static const std::string folder = [] {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "startup-bench-empty-scene";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "scenes");
+    for (const auto& entry : std::filesystem::directory_iterator(PROPSTORM_CONTENT_DIR))
+      if (entry.path().filename() != "scenes") std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    std::ofstream(root / "scenes" / "scenes.json") << R"({"scenes": ["scenes/empty.json"]})";
+    std::ofstream(root / "scenes" / "empty.json") << R"({"objects": []})";
+    return root.string();
+  }();
+  return folder;
+}
+
+bool runHeadless(const std::string& content, const std::string& scene, const std::string& save) {
+  return runToEnd({PROPSTORM_GAME, "--headless", "--content", content, "--scene", scene, "--seconds", kOneFrame,
+                   "--save-dir", save},
+                  true);
+}
+
+// A returning player's start: the save is made by an untimed first run, so the timed runs neither
+// write first-run values (whose syncs measure the disk) nor build a navigation mesh that is
+// cached from then on.
+void headless(benchmark::State& state, const std::string& content, const std::string& scene) {
+  const std::string save = newTemporaryFolder();
+  if (save.empty() || !runHeadless(content, scene, save)) state.SkipWithError("the game did not start headless");
+  for (auto _ : state)
+    if (!runHeadless(content, scene, save)) state.SkipWithError("the game did not start headless");
+  std::filesystem::remove_all(save);
 }
 
 void baseline(benchmark::State& state) {
@@ -52,6 +117,13 @@ void baseline(benchmark::State& state) {
 
 const bool registered = [] {
   bench::compare("start-up to the main menu's first frame vs a bare window", game, baseline, kGoal, 5);
+  const auto emptyScene = [](benchmark::State& s) { headless(s, emptySceneContent(), "0"); };
+  bench::compare(
+      "headless main menu's first frame vs an empty scene",
+      [](benchmark::State& s) { headless(s, PROPSTORM_CONTENT_DIR, "0"); }, emptyScene, kHeadlessGoal, 5);
+  bench::compare(
+      "headless location 1's first frame vs an empty scene",
+      [](benchmark::State& s) { headless(s, PROPSTORM_CONTENT_DIR, "1"); }, emptyScene, kHeadlessGoal, 5);
   return true;
 }();
 

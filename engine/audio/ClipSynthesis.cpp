@@ -11,11 +11,7 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-std::size_t sampleCountOf(float seconds, int sampleRate) {
-  return static_cast<std::size_t>(std::lround(std::max(0.0f, seconds) * static_cast<float>(sampleRate)));
-}
-
-float partials(std::initializer_list<float> harmonics, double phase) {
+float partials(const Harmonics& harmonics, double phase) {
   double sum = 0.0;
   int k = 1;
   for (float amplitude : harmonics) sum += amplitude * std::sin(phase * k++);
@@ -24,7 +20,11 @@ float partials(std::initializer_list<float> harmonics, double phase) {
 
 }  // namespace
 
-Samples loopedTone(float fundamentalHz, std::initializer_list<float> harmonics, float seconds, int sampleRate) {
+std::size_t sampleCountOf(float seconds, int sampleRate) {
+  return static_cast<std::size_t>(std::lround(std::max(0.0f, seconds) * static_cast<float>(sampleRate)));
+}
+
+Samples loopedTone(float fundamentalHz, const Harmonics& harmonics, float seconds, int sampleRate) {
   const std::size_t count = sampleCountOf(seconds, sampleRate);
   Samples out(count);
   if (count == 0) return out;
@@ -36,7 +36,7 @@ Samples loopedTone(float fundamentalHz, std::initializer_list<float> harmonics, 
   return out;
 }
 
-Samples glidingTone(float startHz, float endHz, std::initializer_list<float> harmonics, float seconds,
+Samples glidingTone(float startHz, float endHz, const Harmonics& harmonics, float seconds,
                     int sampleRate) {
   const std::size_t count = sampleCountOf(seconds, sampleRate);
   Samples out(count);

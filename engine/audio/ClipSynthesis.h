@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace engine {
@@ -10,12 +9,18 @@ namespace engine {
 /// Sample buffers for procedural clips: generators make a buffer, shapers change one in place.
 /// Every function is deterministic; noise draws from its own seeded generator.
 using Samples = std::vector<float>;
+/// Amplitudes of a tone's partials: `harmonics[k]` is the amplitude of partial k + 1.
+using Harmonics = std::vector<float>;
+
+/// The number of samples `seconds` take at `sampleRate` (0 for a negative time), as every
+/// generator below and mixInto's start count them.
+std::size_t sampleCountOf(float seconds, int sampleRate);
 
 /// A tone of `seconds` whose fundamental is rounded to a whole number of periods in that time, so
-/// that the buffer loops without a click. `harmonics[k]` is the amplitude of partial k + 1.
-Samples loopedTone(float fundamentalHz, std::initializer_list<float> harmonics, float seconds, int sampleRate);
+/// that the buffer loops without a click.
+Samples loopedTone(float fundamentalHz, const Harmonics& harmonics, float seconds, int sampleRate);
 /// A tone gliding from `startHz` to `endHz` (exponential glide) over `seconds`.
-Samples glidingTone(float startHz, float endHz, std::initializer_list<float> harmonics, float seconds,
+Samples glidingTone(float startHz, float endHz, const Harmonics& harmonics, float seconds,
                     int sampleRate);
 /// White noise in [-1, 1] from a generator seeded with `seed`.
 Samples whiteNoise(float seconds, int sampleRate, std::uint64_t seed);

@@ -1,8 +1,9 @@
 #include "engine/audio/StandardClips.h"
 
-#include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/ClipSynthesis.h"
 
@@ -11,9 +12,21 @@ namespace {
 
 constexpr int kRate = kStandardClipSampleRate;
 
-void add(AudioClipLibrary& library, const char* name, Samples samples, float peak) {
-  normalize(samples, peak);
-  library.add(std::make_shared<AudioClip>(name, kRate, std::move(samples)));
+// A clip's length, known from its arguments, and how to make its samples when a device first
+// plays it.
+struct Recipe {
+  std::size_t samples;
+  std::function<Samples()> make;
+};
+
+std::size_t samplesOf(float seconds) { return sampleCountOf(seconds, kRate); }
+
+void add(AudioClipLibrary& library, const char* name, Recipe recipe, float peak) {
+  library.add(std::make_shared<AudioClip>(name, kRate, recipe.samples, [make = std::move(recipe.make), peak] {
+    Samples samples = make();
+    normalize(samples, peak);
+    return samples;
+  }));
 }
 
 // Noise of exactly `seconds` that loops: made longer, filtered, then its tail folded into its head.
@@ -23,65 +36,111 @@ Samples loopedNoise(float seconds, float cutoffHz, std::uint64_t seed) {
   lowPass(noise, cutoffHz, kRate);
   // Whatever the rounding of the two lengths, the loop comes out exactly `seconds` long, as the
   // tones it is mixed with.
-  crossfadeLoop(noise, noise.size() - static_cast<std::size_t>(std::lround(seconds * kRate)));
+  crossfadeLoop(noise, noise.size() - samplesOf(seconds));
   return noise;
 }
 
 // A motor: a buzzing tone, a beat from the propellers and some air, one second round.
-Samples engineTone(float hz, std::initializer_list<float> harmonics, float beatHz, float airCutoffHz,
-                   std::uint64_t seed) {
-  Samples tone = loopedTone(hz, harmonics, 1.0f, kRate);
-  normalize(tone, 1.0f);
-  amplitudeModulate(tone, beatHz, 0.25f, kRate);
-  Samples air = loopedNoise(1.0f, airCutoffHz, seed);
-  normalize(air, 1.0f);
-  mixInto(tone, air, 0.0f, 0.12f, kRate);
-  return tone;
+Recipe engineTone(float hz, Harmonics harmonics, float beatHz, float airCutoffHz, std::uint64_t seed) {
+  return {samplesOf(1.0f), [=] {
+            Samples tone = loopedTone(hz, harmonics, 1.0f, kRate);
+            normalize(tone, 1.0f);
+            amplitudeModulate(tone, beatHz, 0.25f, kRate);
+            Samples air = loopedNoise(1.0f, airCutoffHz, seed);
+            normalize(air, 1.0f);
+            mixInto(tone, air, 0.0f, 0.12f, kRate);
+            return tone;
+          }};
 }
 
-Samples ping(float hz, std::initializer_list<float> harmonics, float seconds, float decaySeconds) {
+Samples pingSamples(float hz, const Harmonics& harmonics, float seconds, float decaySeconds) {
   Samples s = loopedTone(hz, harmonics, seconds, kRate);
   decay(s, decaySeconds, kRate);
   fade(s, 0.002f, 0.01f, kRate);
   return s;
 }
 
-Samples glide(float fromHz, float toHz, std::initializer_list<float> harmonics, float seconds, float attack,
-              float release) {
-  Samples s = glidingTone(fromHz, toHz, harmonics, seconds, kRate);
-  fade(s, attack, release, kRate);
-  return s;
+Recipe ping(float hz, Harmonics harmonics, float seconds, float decaySeconds) {
+  return {samplesOf(seconds), [=] { return pingSamples(hz, harmonics, seconds, decaySeconds); }};
 }
 
-Samples hit(float seconds, float noiseCutoffHz, float thumpFromHz, float thumpToHz, std::uint64_t seed) {
-  Samples noise = whiteNoise(seconds, kRate, seed);
-  lowPass(noise, noiseCutoffHz, kRate);
-  normalize(noise, 1.0f);
-  decay(noise, seconds * 0.2f, kRate);
-  Samples thump = glidingTone(thumpFromHz, thumpToHz, {1.0f, 0.3f}, seconds, kRate);
-  decay(thump, seconds * 0.35f, kRate);
-  mixInto(noise, thump, 0.0f, 0.8f, kRate);
-  fade(noise, 0.001f, 0.02f, kRate);
-  return noise;
+Recipe glide(float fromHz, float toHz, Harmonics harmonics, float seconds, float attack, float release) {
+  return {samplesOf(seconds), [=] {
+            Samples s = glidingTone(fromHz, toHz, harmonics, seconds, kRate);
+            fade(s, attack, release, kRate);
+            return s;
+          }};
+}
+
+Recipe hit(float seconds, float noiseCutoffHz, float thumpFromHz, float thumpToHz, std::uint64_t seed) {
+  return {samplesOf(seconds), [=] {
+            Samples noise = whiteNoise(seconds, kRate, seed);
+            lowPass(noise, noiseCutoffHz, kRate);
+            normalize(noise, 1.0f);
+            decay(noise, seconds * 0.2f, kRate);
+            Samples thump = glidingTone(thumpFromHz, thumpToHz, {1.0f, 0.3f}, seconds, kRate);
+            decay(thump, seconds * 0.35f, kRate);
+            mixInto(noise, thump, 0.0f, 0.8f, kRate);
+            fade(noise, 0.001f, 0.02f, kRate);
+            return noise;
+          }};
+}
+
+// When each of `count` notes `step` apart is struck, in seconds.
+std::vector<float> strikeTimes(std::size_t count, float step) {
+  std::vector<float> times;
+  float at = 0.0f;
+  for (std::size_t i = 0; i < count; ++i, at += step) times.push_back(at);
+  return times;
+}
+
+// Sounds of `soundSamples` struck at `times` end with the last one.
+std::size_t struckLength(const std::vector<float>& times, std::size_t soundSamples) {
+  return times.empty() ? 0 : samplesOf(times.back()) + soundSamples;
 }
 
 // Notes struck one after another, each ringing out.
-Samples chime(std::initializer_list<float> notesHz, float step, float ring) {
-  Samples out;
-  float at = 0.0f;
-  for (float hz : notesHz) {
-    mixInto(out, ping(hz, {1.0f, 0.25f, 0.1f}, ring * 3.0f, ring), at, 1.0f, kRate);
-    at += step;
-  }
-  return out;
+Recipe chime(std::vector<float> notesHz, float step, float ring) {
+  const std::vector<float> times = strikeTimes(notesHz.size(), step);
+  return {struckLength(times, samplesOf(ring * 3.0f)), [=] {
+            Samples out;
+            for (std::size_t i = 0; i < notesHz.size(); ++i)
+              mixInto(out, pingSamples(notesHz[i], {1.0f, 0.25f, 0.1f}, ring * 3.0f, ring), times[i], 1.0f, kRate);
+            return out;
+          }};
 }
 
-Samples beeps(float hz, int count, float length, float every) {
-  Samples out;
-  Samples beep = loopedTone(hz, {1.0f, 0.0f, 0.3f}, length, kRate);
-  fade(beep, 0.005f, 0.02f, kRate);
-  for (int i = 0; i < count; ++i) mixInto(out, beep, every * static_cast<float>(i), 1.0f, kRate);
-  return out;
+Recipe beeps(float hz, int count, float length, float every) {
+  std::vector<float> times;
+  for (int i = 0; i < count; ++i) times.push_back(every * static_cast<float>(i));
+  return {struckLength(times, samplesOf(length)), [=] {
+            Samples out;
+            Samples beep = loopedTone(hz, {1.0f, 0.0f, 0.3f}, length, kRate);
+            fade(beep, 0.005f, 0.02f, kRate);
+            for (float at : times) mixInto(out, beep, at, 1.0f, kRate);
+            return out;
+          }};
+}
+
+// Radio hiss: a band of noise (what a low pass keeps, less what a lower one keeps).
+Recipe radioHiss() {
+  return {samplesOf(2.0f), [] {
+            Samples radio = loopedNoise(2.0f, 4000.0f, 21);
+            Samples rumble = radio;
+            lowPass(rumble, 300.0f, kRate);
+            mixInto(radio, rumble, 0.0f, -1.0f, kRate);
+            return radio;
+          }};
+}
+
+// Wind: dark noise swelling once over its three seconds, so the swell loops too.
+Recipe wind() {
+  return {samplesOf(3.0f), [] {
+            Samples wind = loopedNoise(3.0f, 400.0f, 22);
+            lowPass(wind, 400.0f, kRate);
+            amplitudeModulate(wind, 1.0f / 3.0f, 0.4f, kRate);
+            return wind;
+          }};
 }
 
 // The menu's music: four bars of a slow arpeggio over a soft bass (A minor, F, C, G), the rings of
@@ -119,18 +178,8 @@ AudioClipLibrary makeStandardClips() {
   add(library, "engine_start", glide(80.0f, 440.0f, {1.0f, 0.5f, 0.25f}, 1.2f, 0.05f, 0.3f), 0.8f);
   add(library, "engine_stop", glide(440.0f, 60.0f, {1.0f, 0.5f, 0.25f}, 1.5f, 0.01f, 0.6f), 0.8f);
 
-  // Radio hiss: a band of noise (what a low pass keeps, less what a lower one keeps).
-  Samples radio = loopedNoise(2.0f, 4000.0f, 21);
-  Samples rumble = radio;
-  lowPass(rumble, 300.0f, kRate);
-  mixInto(radio, rumble, 0.0f, -1.0f, kRate);
-  add(library, "radio_noise", std::move(radio), 0.6f);
-
-  // Wind: dark noise swelling once over its three seconds, so the swell loops too.
-  Samples wind = loopedNoise(3.0f, 400.0f, 22);
-  lowPass(wind, 400.0f, kRate);
-  amplitudeModulate(wind, 1.0f / 3.0f, 0.4f, kRate);
-  add(library, "wind_noise", std::move(wind), 0.7f);
+  add(library, "radio_noise", radioHiss(), 0.6f);
+  add(library, "wind_noise", wind(), 0.7f);
 
   add(library, "click_button_down", ping(1800.0f, {1.0f, 0.3f}, 0.04f, 0.008f), 0.7f);
   add(library, "click_deselect", ping(1200.0f, {1.0f, 0.3f}, 0.05f, 0.01f), 0.7f);

@@ -95,4 +95,20 @@ TEST(AudioClip, ClampsSamplesAndSampleRate) {
   EXPECT_FLOAT_EQ(clip.length(), 4.0f);
 }
 
+// Playing on the null device only needs a clip's length; its samples are made once, when a
+// device that sounds first asks for them, and clamped like any clip's.
+TEST(AudioClip, DeferredSamplesAreMadeOnceWhenFirstAskedFor) {
+  int made = 0;
+  const engine::AudioClip clip("later", 8000, 3, [&made] {
+    ++made;
+    return std::vector<float>{0.25f, 2.0f, -0.5f};
+  });
+  EXPECT_FLOAT_EQ(clip.length(), 3.0f / 8000.0f);
+  EXPECT_EQ(clip.sampleCount(), 3u);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(clip.samples(), (std::vector<float>{0.25f, 1.0f, -0.5f}));
+  EXPECT_EQ(clip.samples().size(), 3u);
+  EXPECT_EQ(made, 1);
+}
+
 }  // namespace
