@@ -13,6 +13,7 @@
 #include "menu/FPSCounter1.h"
 #include "menu/Script_Lang_selector.h"
 #include "menu/GarageBuilder.h"
+#include "menu/ScreenshotTaker.h"
 #include "menu/SelectButtonFocus.h"
 #include "menu/SmoothFollow_Car.h"
 #include "menu/btn_GUI_onTouch.h"
@@ -51,6 +52,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<openMenu>("openMenu");
   registry.add<menu>("menu");
   registry.add<scroller>("scroller");
+  registry.add<ScreenshotTaker>("ScreenshotTaker");
   registry.add<SelectButtonFocus>("SelectButtonFocus");
   registry.add<SmoothFollow_Car>("SmoothFollow_Car");
   registry.add<JoystickTester>("JoystickTester");

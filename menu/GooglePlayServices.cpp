@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/app/Game.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiButton.h"
@@ -64,6 +65,14 @@ void GooglePlayServices::onAwake() {
 }
 
 void GooglePlayServices::onStart() {
+  // A sign-in button left unset is the one named "Button - Sign in" that shares this object's root
+  // (the race scenes' player carries it in its result window).
+  if (!ConnectGps.get()) {
+    const engine::GameObject* root = &gameObject();
+    while (root->parent()) root = root->parent();
+    for (engine::GameObject* button : scene().findAllNamed("Button - Sign in"))
+      if (button->isDescendantOf(*root)) ConnectGps = button;
+  }
   // Activation: the client exists from the start; signing in waits for the player.
   if (!m_service)
     if (engine::Store* store = scene().service<engine::Store>()) m_service = std::make_shared<LocalGameService>(*store, m_config);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/app/SceneSetup.h"
@@ -70,6 +71,11 @@ public:
   /// Real seconds run so far (frames times frame time).
   double elapsed() const { return m_setup.scene().clock().realtime(); }
 
+  /// Asks the windowed loop to keep a picture of this frame, as F12 does (headless runs ignore it).
+  void requestScreenshot() { m_screenshotRequested = true; }
+  /// Whether a picture was asked for since the last call; the request is cleared.
+  bool takeScreenshotRequest() { return std::exchange(m_screenshotRequested, false); }
+
   /// Asks the main loop to stop after this frame.
   void quit() { m_quitRequested = true; }
   bool quitRequested() const { return m_quitRequested; }
@@ -85,6 +91,7 @@ private:
   int m_sceneIndex = -1;
   std::optional<int> m_requestedScene;
   bool m_quitRequested = false;
+  bool m_screenshotRequested = false;
 };
 
 }  // namespace engine

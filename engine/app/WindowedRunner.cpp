@@ -84,7 +84,7 @@ void toggleFullScreen(SDL_Window* window) {
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-// F12 keeps a picture of the screen in the save folder's "screenshots" folder.
+// F12 (or a screenshot button of the game) keeps a picture of the screen in the save folder's "screenshots" folder.
 void saveScreenshot(Game& game, Renderer& renderer, glm::ivec2 drawable) {
   static int taken = 0;
   const std::filesystem::path folder = game.options().saveDirectory / "screenshots";
@@ -171,7 +171,7 @@ int runWindowed(Game& game, const WindowRunOptions& options) {
       }
       return 0;
     }
-    if (screenshotAsked) {
+    if (game.takeScreenshotRequest() || screenshotAsked) {
       saveScreenshot(game, renderer, drawable);
       screenshotAsked = false;
     }

@@ -1,12 +1,18 @@
 // The main menu scene as a player meets it: first-run values and the starter parts, buying and
 // selecting in the garage, the options with their presets, the mapping capture and the loading
 // of a location. Runs the real content/scenes/main_menu.json headless.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/app/Game.h"
 #include "engine/app/SceneLoader.h"
 #include "engine/audio/AudioClasses.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiButton.h"
+#include "menu/GooglePlayServices.h"
+#include "engine/core/Euler.h"
+#include "engine/ui/UiScreenTexture.h"
 #include "engine/input/InputClasses.h"
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/PhysicsClasses.h"
@@ -169,6 +175,42 @@ TEST_F(MainMenu, ScenesAreFoundByTheirFileName) {
   game->step();
   game->step();
   EXPECT_EQ(game->sceneIndex(), 2);
+}
+
+TEST_F(MainMenu, TheRacePlayerCarriesTiltPhotoAndSignInButtons) {
+  menu().StartGame(1);
+  run(2.1);
+  ASSERT_EQ(game->sceneIndex(), 1);
+  engine::Scene& scene = game->scene();
+  auto named = [&](const char* name) { return scene.findAllNamed(name).front(); };
+  named("Button - Track_1")->getComponent<engine::UiButton>()->press();
+  run(4.0);
+  ASSERT_NE(scene.find("Touch_Buttons"), nullptr);
+  EXPECT_FALSE(game->takeScreenshotRequest());
+
+  // Tilt looks the first-person camera straight down, a second press levels it again.
+  auto tilt = [&] { return engine::quatToEuler(named("0Main Camera")->transform().localRotation()).x; };
+  named("Button_Tilt")->getComponent<engine::UiScreenTexture>()->press();
+  EXPECT_NEAR(tilt(), 90.0f, 1e-3f);
+  named("Button_Tilt")->getComponent<engine::UiScreenTexture>()->press();
+  EXPECT_NEAR(std::fmod(tilt() + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+
+  // A photo asks the window for one picture; the button rests for 5 s.
+  auto* photo = named("Button_Screenshot")->getComponent<engine::UiScreenTexture>();
+  photo->press();
+  EXPECT_TRUE(game->takeScreenshotRequest());
+  photo->press();
+  EXPECT_FALSE(game->takeScreenshotRequest());
+  run(5.1);
+  photo->press();
+  EXPECT_TRUE(game->takeScreenshotRequest());
+
+  // Signing in from the result window hides its button.
+  engine::GameObject* signIn = named("Button - Sign in");
+  EXPECT_TRUE(signIn->activeSelf());
+  signIn->getComponent<engine::UiButton>()->click();
+  EXPECT_TRUE(scene.find("Drone")->getComponent<GooglePlayServices>()->ifConnect);
+  EXPECT_FALSE(signIn->activeSelf());
 }
 
 TEST_F(MainMenu, InputSourcesPresetTheirSlidersButStoredLimitsWinAtStart) {
