@@ -3,6 +3,7 @@
 #include "characters/MEN_AI.h"
 #include "characters/MEN_PILOT.h"
 #include "characters/SOLDER_AI.h"
+#include "characters/ZMEN_AI.h"
 #include "characters/ZOMB_AI.h"
 #include "characters/Zomby_Generator.h"
 #include "characters/Zomby_Trigger_Teleport.h"
@@ -16,6 +17,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<MEN_AI>("MEN_AI");
   registry.add<MEN_PILOT>("MEN_PILOT");
   registry.add<SOLDER_AI>("SOLDER_AI");
+  registry.add<ZMEN_AI>("ZMEN_AI");
 }
 
 }  // namespace characters

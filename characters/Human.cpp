@@ -15,6 +15,7 @@
 #include "engine/physics/ColliderBounds.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/ClassInfo.h"
 #include "foundation/SceneMessages.h"
 
 namespace characters {
@@ -64,7 +65,8 @@ engine::GameObject* Human::firstOnLineTo(const engine::GameObject& other) const 
   const glm::vec3 from = middleOf(gameObject());
   const glm::vec3 line = middleOf(other) - from;
   // A little past the middle, so that a volume whose middle lies inside is still hit.
-  const auto hit = engine::raycastIgnoring(scene(), gameObject(), from, line, glm::length(line) + 0.5f);
+  const auto hit = engine::raycastIgnoring(scene(), gameObject(), from, line, glm::length(line) + 0.5f,
+                                           engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
   return hit ? hit->object : nullptr;
 }
 
@@ -110,10 +112,14 @@ void Human::waypointLatch(float advanceWithin, bool inclusive, float rearmBeyond
 }
 
 void Human::strike(engine::GameObject& victim, float damage, float impulse) {
+  foundation::send(victim, "GetHit", damage, foundation::Scope::Broadcast, foundation::Receiver::Optional);
+  push(victim, impulse);
+}
+
+void Human::push(engine::GameObject& victim, float impulse) {
+  if (victim.isDestroyed()) return;
   const glm::vec3 from = transform().position();
   const glm::vec3 line = victim.transform().position() - from;
-  foundation::send(victim, "GetHit", damage, foundation::Scope::Broadcast, foundation::Receiver::Optional);
-  if (victim.isDestroyed()) return;
   if (engine::Rigidbody* pushed = victim.getComponent<engine::Rigidbody>(); pushed && glm::dot(line, line) > 1e-8f)
     pushed->addForceAtPosition(glm::normalize(line) * impulse, from, engine::ForceMode::Impulse);
 }
@@ -124,9 +130,18 @@ engine::Sequence Human::fear() {
   isFear = false;
 }
 
+float Human::fieldOf(const engine::GameObject& object, std::string_view field, float otherwise) {
+  for (const auto& component : object.components()) {
+    const engine::ClassInfo* info = component->classInfo();
+    const engine::FieldInfo* found = info ? info->findField(field) : nullptr;
+    if (!found || !found->write) continue;
+    const nlohmann::json value = found->write(*component);
+    if (value.is_number()) return value.get<float>();
+  }
+  return otherwise;
+}
+
 void Human::startWalking() {
-  engine::Random& random = scene().random();
-  pRandomMoveFear = random.range(0.0f, 1.0f);
   pSpeed = pSpeedWalk;
   if (!ifNotPatroll) target = waypoint(pCurrentPoint);
 }

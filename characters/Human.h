@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -66,7 +67,7 @@ protected:
   /// The middle of the object's collision volume, or its position when it has none.
   static glm::vec3 middleOf(const engine::GameObject& object);
   /// The object the line from this person's middle to `other`'s middle hits first, passing
-  /// over this person's own volumes; none when it hits nothing.
+  /// over this person's own volumes and over triggers; none when it hits nothing.
   engine::GameObject* firstOnLineTo(const engine::GameObject& other) const;
   /// Whether `object` is gone or its collision volume is off (a dead body).
   static bool goneOrDead(const engine::GameObject* object);
@@ -84,10 +85,15 @@ protected:
   /// Sends "GetHit" with `damage` to `victim` and its children and pushes its body by
   /// `impulse` along the line from this person, applied at this person's position.
   void strike(engine::GameObject& victim, float damage, float impulse);
+  /// Pushes `victim`'s body by `impulse` along the line from this person, at this person.
+  void push(engine::GameObject& victim, float impulse);
   /// isFear for 10 s; overlapping ones each end 10 s after their own start.
   engine::Sequence fear();
-  /// The start shared by all: a random fear reaction and the first waypoint.
+  /// The start shared by all: walking speed and the first waypoint.
   void startWalking();
+  /// A float setting `field` of one of `object`'s behaviours, read by name; `otherwise` when
+  /// none has it.
+  static float fieldOf(const engine::GameObject& object, std::string_view field, float otherwise);
 
 private:
   engine::ObjectHandle waypoint(int number) const;

@@ -74,6 +74,7 @@ bool MEN_AI::play(std::string_view action) {
 
 void MEN_AI::onStart() {
   if (engine::GameObject* drone = scene().find("Drone")) obj_Attaked = drone->handle();
+  pRandomMoveFear = scene().random().range(0.0f, 1.0f);
   startWalking();
   Dist_to_Drone_max = scene().random().range(8, 10);
 }

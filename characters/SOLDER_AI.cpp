@@ -42,6 +42,7 @@ void SOLDER_AI::describe(engine::ClassBuilder<SOLDER_AI>& c) {
 void SOLDER_AI::onStart() {
   if (engine::GameObject* drone = scene().find("Drone")) obj_Drone = drone->handle();
   UpdateSphere();
+  pRandomMoveFear = scene().random().range(0.0f, 1.0f);
   startWalking();
   Dist_to_Target_Max = scene().random().range(10.0f, 15.0f);
   registerClips();

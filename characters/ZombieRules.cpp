@@ -37,9 +37,9 @@ int nextWaypoint(int current) {
   return current + 1;
 }
 
-int idleTargetOffset(engine::Random& random) {
-  const int lower = random.range(-1999, -999);
-  const int upper = random.range(1000, 2000);
+int idleTargetOffset(engine::Random& random, int reach) {
+  const int lower = random.range(1 - 2 * reach, 1 - reach);
+  const int upper = random.range(reach, 2 * reach);
   return random.range(lower, upper);
 }
 

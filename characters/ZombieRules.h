@@ -30,8 +30,9 @@ ZombieChoice bossChoice(float distance, float height, float senseRadius);
 int nextWaypoint(int current);
 
 /// One offset of the idle target along x or z: a whole number between a lower bound drawn from
-/// -1999..-1000 and an upper bound drawn from 1000..1999 (upper excluded).
-int idleTargetOffset(engine::Random& random);
+/// -(2 reach - 1)..-reach and an upper bound drawn from reach..2 reach - 1 (upper excluded):
+/// -1999..-1000 and 1000..1999 for a zombie.
+int idleTargetOffset(engine::Random& random, int reach = 1000);
 
 /// Case-sensitive tests of the scene names characters recognise one another by.
 bool isVictimName(std::string_view name);       ///< "Drone", "Men" or "Women"

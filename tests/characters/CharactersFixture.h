@@ -28,10 +28,13 @@ public:
   void Detonate() { log.emplace_back("Detonate", 0.0f); }
   void AplyScoreName(std::string text) { captions.push_back(std::move(text)); }
   void AplyGuiScore(int points) { log.emplace_back("AplyGuiScore", float(points)); }
+  void BrokeParts(std::string part) { broken.push_back(std::move(part)); }
   int count(const std::string& message) const;
 
   std::vector<std::pair<std::string, float>> log;
   std::vector<std::string> captions;
+  std::vector<std::string> broken;
+  float pSpeedReal = 0.0f;  ///< as the drone's speed measure, for those who read it
 };
 
 /// The character classes with the engine's physics, animation, render and audio classes.
