@@ -145,27 +145,30 @@ Recipe wind() {
 
 // The menu's music: four bars of a slow arpeggio over a soft bass (A minor, F, C, G), the rings of
 // the last notes folded into the first bar so that it loops.
-Samples menuMusic() {
+Recipe menuMusic() {
   constexpr float kBar = 2.0f, kStep = 0.25f;
-  const float chords[4][4] = {{220.0f, 261.6f, 329.6f, 440.0f},
-                              {174.6f, 220.0f, 261.6f, 349.2f},
-                              {196.0f, 261.6f, 329.6f, 392.0f},
-                              {196.0f, 246.9f, 293.7f, 392.0f}};
-  Samples out;
-  for (int bar = 0; bar < 4; ++bar) {
-    const float start = kBar * static_cast<float>(bar);
-    Samples bass = loopedTone(chords[bar][0] / 2.0f, {1.0f, 0.3f}, kBar, kRate);
-    fade(bass, 0.3f, 0.4f, kRate);
-    mixInto(out, bass, start, 0.35f, kRate);
-    for (int note = 0; note < 8; ++note) {
-      const int index = note < 4 ? note : 7 - note;  // up and down again
-      mixInto(out, ping(chords[bar][index] * 2.0f, {1.0f, 0.2f, 0.05f}, 0.9f, 0.3f), start + kStep * static_cast<float>(note),
-              0.5f, kRate);
-    }
-  }
-  const auto loopLength = static_cast<std::size_t>(std::lround(4 * kBar * kRate));
-  if (out.size() > loopLength) crossfadeLoop(out, out.size() - loopLength);
-  return out;
+  const std::size_t loopLength = samplesOf(4 * kBar);
+  return {loopLength, [=] {
+            const float chords[4][4] = {{220.0f, 261.6f, 329.6f, 440.0f},
+                                        {174.6f, 220.0f, 261.6f, 349.2f},
+                                        {196.0f, 261.6f, 329.6f, 392.0f},
+                                        {196.0f, 246.9f, 293.7f, 392.0f}};
+            Samples out;
+            for (int bar = 0; bar < 4; ++bar) {
+              const float start = kBar * static_cast<float>(bar);
+              Samples bass = loopedTone(chords[bar][0] / 2.0f, {1.0f, 0.3f}, kBar, kRate);
+              fade(bass, 0.3f, 0.4f, kRate);
+              mixInto(out, bass, start, 0.35f, kRate);
+              for (int note = 0; note < 8; ++note) {
+                const int index = note < 4 ? note : 7 - note;  // up and down again
+                mixInto(out, pingSamples(chords[bar][index] * 2.0f, {1.0f, 0.2f, 0.05f}, 0.9f, 0.3f),
+                        start + kStep * static_cast<float>(note), 0.5f, kRate);
+              }
+            }
+            if (out.size() > loopLength) crossfadeLoop(out, out.size() - loopLength);
+            out.resize(loopLength);
+            return out;
+          }};
 }
 
 }  // namespace
