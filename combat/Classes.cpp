@@ -6,6 +6,7 @@
 #include "combat/CharacterDamage1.h"
 #include "combat/CharacterDamage_Respawn.h"
 #include "combat/DamageReceiver.h"
+#include "combat/DrawRockets.h"
 #include "combat/Explosion.h"
 #include "combat/FPSPlayer.h"
 #include "combat/InstantDeathCollider.h"
@@ -53,6 +54,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Fire_Ball_Zomb>("Fire_Ball_Zomb");
   registry.add<PlayerWeapons>("PlayerWeapons");
   registry.add<PlayerWeapons1>("PlayerWeapons1");
+  registry.add<DrawRockets>("DrawRockets");
+  registry.add<DrawRockets1>("DrawRockets1");
   registry.add<WeaponLook>("WeaponLook");
   registry.add<BlastLook>("BlastLook");
 }
