@@ -1,6 +1,13 @@
 #include "world/Classes.h"
 
 #include "world/Building.h"
+#include "world/CAR_AI.h"
+#include "world/CarModel.h"
+#include "world/Cars_city_block.h"
+#include "world/CityCarAI.h"
+#include "world/WheelUpdate.h"
+#include "world/car_collision_event.h"
+#include "world/svetofor_object.h"
 #include "world/Landscape.h"
 #include "world/Scatter.h"
 
@@ -10,6 +17,14 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Landscape>("Landscape");
   registry.add<Scatter>("Scatter");
   registry.add<Building>("Building");
+  registry.add<CarModel>("CarModel");
+  registry.add<CAR_AI>("CAR_AI");
+  registry.add<CityCarAI>("CityCarAI");
+  registry.add<WheelUpdate>("WheelUpdate");
+  registry.add<rotate_wheels>("rotate_wheels");
+  registry.add<car_collision_event>("car_collision_event");
+  registry.add<svetofor_object>("svetofor_object");
+  registry.add<Cars_city_block>("Cars_city_block");
 }
 
 }  // namespace world
