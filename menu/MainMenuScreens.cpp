@@ -128,6 +128,7 @@ void MainMenuScreens::onStart() { OpenWindow("Main_Page"); }
 void MainMenuScreens::buildTitle(engine::GameObject& canvas) {
   engine::Scene& s = scene();
   engine::GameObject& title = uiObject(s, &canvas, "Title", {40, 30, 700, 110});
+  m_title = &title;
   label(s, title, "Game_Title", {0, 0, 700, 64}, "PROPSTORM", look::kGameTitle).color = look::kAccent;
   label(s, title, "Game_Subtitle", {4, 64, 700, 30}, "FPV drone racing", look::kButton).color = look::kDim;
   engine::GameObject& coins = uiObject(s, &canvas, "Coins", {1030, 30, 220, 44});
@@ -340,6 +341,12 @@ void MainMenuScreens::buildCredits(engine::GameObject& canvas) {
   label(s, w, "Credits_Title", {24, 12, 600, 44}, "Credits", look::kTitle);
   label(s, w, "Credits_Text", {24, 64, 780, 260}, kCreditsText, look::kBody, engine::UiAlignment::TopLeft);
   button(s, w, "Button - Credits Back", {24, 332, 200, 50}, "Back", [this] { Back(); });
+  // The maker's page, from the online services' configuration, in the desktop's browser.
+  button(s, w, "Button - Our Page", {240, 332, 260, 50}, "Visit our page", [this] {
+    const engine::GameObject* target = m_root.get();
+    const auto* services = target ? target->getComponent<GooglePlayServices>() : nullptr;
+    if (services && !services->config().socialPages.empty()) call("OpenURLs", services->config().socialPages.front());
+  });
 }
 
 void MainMenuScreens::buildTips(engine::GameObject& canvas) {
@@ -360,7 +367,7 @@ void MainMenuScreens::OpenWindow(std::string name) {
     if (w && w->name() != "Shop_Message") showWindow(w, w->name() == name);
   }
   pOpenWindow = name;
-  if (engine::GameObject* title = scene().find("Title")) title->setActive(name == "Main_Page" || name == "Locations");
+  if (engine::GameObject* title = m_title.get()) title->setActive(name == "Main_Page" || name == "Locations");
   // The first button of the window takes the keyboard and gamepad focus.
   if (engine::GameObject* w = windowNamed(name)) {
     if (engine::GameObject* first = firstButton(*w)) engine::UiFocus::of(scene()).select(first);

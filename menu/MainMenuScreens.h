@@ -85,6 +85,7 @@ private:
   engine::UiButton* m_mappingButton = nullptr;
   engine::UiText* m_expertText = nullptr;
   engine::ObjectHandle m_tips;
+  engine::ObjectHandle m_title;  // hidden objects are not found by name, so it is kept
 };
 
 }  // namespace menu

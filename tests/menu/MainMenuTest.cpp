@@ -289,11 +289,13 @@ TEST_F(MainMenu, CreditsOpenFromTheTitlePageAndTheTipStaysUntilClosed) {
   EXPECT_TRUE(menu().ifViewCredits);
   EXPECT_FALSE(menu().ifEnabledTouch);  // the camera glides to the panel stand
   EXPECT_FALSE(tipShown());
+  EXPECT_FALSE(game->scene().findAllNamed("Title").front()->activeSelf());
   screens->Back();
   run(0.1);
   EXPECT_FALSE(menu().ifViewCredits);
   EXPECT_TRUE(menu().ifEnabledTouch);
   EXPECT_TRUE(tipShown());
+  EXPECT_TRUE(game->scene().findAllNamed("Title").front()->activeSelf());  // the game's title is back
 
   press("Button - Tips Close");
   run(0.1);
