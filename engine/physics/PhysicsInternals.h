@@ -133,13 +133,23 @@ private:
   const IgnoredPairs& m_ignored;
 };
 
+/// Bullet's dynamics world, except that a sleeping body is not predicted each step: it has no
+/// velocity, so the pose it would be predicted at is the one it stands at.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+  void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
 struct WorldState {
   WorldState();
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::array<std::uint32_t, 32> layerMasks;
   IgnoredPairs ignoredPairs;
   PairFilter filter{layerMasks, ignoredPairs};
