@@ -5,6 +5,7 @@
 #include "characters/SOLDER_AI.h"
 #include "characters/ZMEN_AI.h"
 #include "characters/ZOMB_AI.h"
+#include "characters/ZOMB_AI_BOSS.h"
 #include "characters/Zomby_Generator.h"
 #include "characters/Zomby_Trigger_Teleport.h"
 
@@ -12,6 +13,7 @@ namespace characters {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<ZOMB_AI>("ZOMB_AI");
+  registry.add<ZOMB_AI_BOSS>("ZOMB_AI_BOSS");
   registry.add<Zomby_Generator>("Zomby_Generator");
   registry.add<Zomby_Trigger_Teleport>("Zomby_Trigger_Teleport");
   registry.add<MEN_AI>("MEN_AI");

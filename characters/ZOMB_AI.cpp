@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "characters/WaypointLoop.h"
+#include "characters/ZombieFields.h"
 #include "combat/CopyTransforms.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -43,38 +44,7 @@ glm::quat lookRotation(glm::vec3 forward) {
 }
 }  // namespace
 
-void ZOMB_AI::describe(engine::ClassBuilder<ZOMB_AI>& c) {
-  c.field("hitPoints", &Z::hitPoints).field("Dist_to_Target_Max", &Z::Dist_to_Target_Max);
-  c.field("pSpeedWalk", &Z::pSpeedWalk).field("pSpeedRun", &Z::pSpeedRun).field("pSpeedRotate", &Z::pSpeedRotate);
-  c.field("pRotContactRay", &Z::pRotContactRay).field("Layer", &Z::Layer).field("ifNotPatroll", &Z::ifNotPatroll);
-  c.field("target1", &Z::target1).field("target2", &Z::target2).field("target3", &Z::target3);
-  c.field("target4", &Z::target4).field("pCurrentPoint", &Z::pCurrentPoint).field("pCheckDist", &Z::pCheckDist);
-  c.field("CheckPointObjname", &Z::CheckPointObjname);
-  c.field("Point_Ray_Left_obj", &Z::Point_Ray_Left_obj).field("Point_Ray_Right_obj", &Z::Point_Ray_Right_obj);
-  c.field("obj_Animate", &Z::obj_Animate).field("obj_Attaked", &Z::obj_Attaked);
-  c.field("idleAnimation", &Z::idleAnimation).field("walkAnimation", &Z::walkAnimation);
-  c.field("runAnimation", &Z::runAnimation).field("hitAnimation", &Z::hitAnimation);
-  c.field("attackAnimation", &Z::attackAnimation).field("destroyAnimation", &Z::destroyAnimation);
-  c.field("destroyAnimation2", &Z::destroyAnimation2).field("destroyAnimation3", &Z::destroyAnimation3);
-  c.field("startAnimation", &Z::startAnimation).field("undergoundAnimation", &Z::undergoundAnimation);
-  c.field("voice_idle", &Z::voice_idle).field("voice_auch", &Z::voice_auch).field("voice_interest2", &Z::voice_interest2);
-  c.field("voice_attack", &Z::voice_attack).field("voice_destroy", &Z::voice_destroy);
-  c.field("voice_destroy_car", &Z::voice_destroy_car).field("fx_gethit", &Z::fx_gethit).field("fx_destroy", &Z::fx_destroy);
-  c.field("fx_after_destroy", &Z::fx_after_destroy).field("fx_coin_bonus", &Z::fx_coin_bonus);
-  c.field("ObjRagdoll", &Z::ObjRagdoll);
-  c.field("pEnable", &Z::pEnable).field("ifAlive", &Z::ifAlive).field("ifSeeToTargetAttack", &Z::ifSeeToTargetAttack);
-  c.field("pSpeed", &Z::pSpeed).field("RandRot", &Z::RandRot).field("ifContactToZomb", &Z::ifContactToZomb);
-  c.field("ifContactToBuild", &Z::ifContactToBuild).field("Dist_to_obj_Attack", &Z::Dist_to_obj_Attack);
-  c.field("Dist_Y_to_obj_Attack", &Z::Dist_Y_to_obj_Attack).field("IdleTargetObj", &Z::IdleTargetObj);
-  c.field("ContactTrans", &Z::ContactTrans).field("objGenerator", &Z::objGenerator).field("target", &Z::target);
-  c.field("LastTarget", &Z::LastTarget).field("pFlag", &Z::pFlag);
-  c.op("ApplyDamage", &Z::ApplyDamage).op("GetHit", &Z::GetHit).op("ChangeTarget", &Z::ChangeTarget);
-  c.op("UpdateSphere", &Z::UpdateSphere).op("StartWalk", &Z::StartWalk).op("StopMove", &Z::StopMove);
-  c.op("StartAgressiveZombRun", &Z::StartAgressiveZombRun).op("RandomEventMove", &Z::RandomEventMove);
-  c.op("RandomEventIdle", &Z::RandomEventIdle).op("AttackOrGetHit", &Z::AttackOrGetHit).op("Croach", &Z::Croach);
-  c.op("StopIfContact", &Z::StopIfContact).op("Attack", &Z::Attack).op("Destroy", &Z::Destroy);
-  c.op("DestroyRagdoll", &Z::DestroyRagdoll).op("AddRagdoll", &Z::AddRagdoll).op("Remove", &Z::Remove);
-}
+void ZOMB_AI::describe(engine::ClassBuilder<ZOMB_AI>& c) { describeZombie(c); }
 
 // ---- helpers ----
 
@@ -206,7 +176,10 @@ void ZOMB_AI::lookAtVictim(engine::GameObject& victim) {
   const glm::vec3 to = victim.transform().position();
   const auto hit = engine::raycastIgnoring(scene(), gameObject(), from, to - from, glm::distance(from, to));
   if (!hit) return;
-  if (isVictimName(hit->object->name()))
+  // A victim's own parts (the drone's arms and propeller volumes) count as the victim.
+  if (hit->object->isDescendantOf(victim))
+    obj_Attaked = victim.handle();
+  else if (isVictimName(hit->object->name()))
     obj_Attaked = hit->object->handle();
   else
     obj_Attaked = IdleTargetObj;

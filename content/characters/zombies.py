@@ -89,3 +89,15 @@ write("prefabs/characters/zombie.json", zombie(
          Point_Ray_Left_obj={"object": "Zomby/Ray_Left"}, Point_Ray_Right_obj={"object": "Zomby/Ray_Right"},
          ObjRagdoll={"prefab": "prefabs/characters/zombie_ragdoll.json"}),
     0.3, 1.8, 1.5))
+
+# The boss: twice a zombie's size, 500 life (a full health bar), fireballs from its chest.
+boss = zombie(
+    "Boss_Zomby", "prefabs/bodies/boss_zombie.json", "Boss_Zombie", "ZOMB_AI_BOSS",
+    dict(clips("anim/boss_zombie.json", ZOMBIE_CLIPS), **EFFECTS, hitPoints=500,
+         projectile={"prefab": "prefabs/combat/fireball.json"},
+         objStartFireBall={"object": "Boss_Zomby/Fireball_Start"},
+         fx_Ring={"prefab": "prefabs/characters/earth.json"},
+         ObjRagdoll={"prefab": "prefabs/characters/boss_zombie_ragdoll.json"}),
+    0.55, 3.1, 0)
+boss["children"].append({"name": "Fireball_Start", "transform": {"position": [0, 2.4, 0.9]}})
+write("prefabs/characters/boss_zombie.json", boss)

@@ -29,6 +29,9 @@ public:
   void AplyScoreName(std::string text) { captions.push_back(std::move(text)); }
   void AplyGuiScore(int points) { log.emplace_back("AplyGuiScore", float(points)); }
   void BrokeParts(std::string part) { broken.push_back(std::move(part)); }
+  void viewZombStartLife(float life) { log.emplace_back("viewZombStartLife", life); }
+  void viewZombUpdateLife(float life) { log.emplace_back("viewZombUpdateLife", life); }
+  void viewZombKillLife() { log.emplace_back("viewZombKillLife", 0.0f); }
   int count(const std::string& message) const;
 
   std::vector<std::pair<std::string, float>> log;

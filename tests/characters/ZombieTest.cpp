@@ -56,6 +56,15 @@ TEST_F(ZombieTest, ChoosesPeopleAndTheDroneButNeverAnotherZombie) {
   EXPECT_EQ(z.pSpeed, z.pSpeedRun) << "it runs at its victim";
 }
 
+TEST_F(ZombieTest, SeesTheDroneWhenTheLineMeetsOneOfItsParts) {
+  ZOMB_AI& z = zombie({0, 0, 0});
+  Heard& drone = listener("Drone", {0, 0.5f, 8});
+  engine::GameObject& arm = box("frame_luch_4_1", {0, 0.55f, 7.6f}, {1.0f, 0.2f, 0.2f});
+  arm.setParent(&drone.gameObject());
+  seconds(kSensingStarts + 0.1f);
+  EXPECT_TRUE(sees(z, drone.gameObject()));
+}
+
 TEST_F(ZombieTest, StrikesWithinReachHalfASecondAfterTheStrikeStarts) {
   ZOMB_AI& z = zombie({0, 0, 0});
   Heard& drone = listener("Drone", {0, 0.5f, 6}, true);
