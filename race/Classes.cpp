@@ -9,8 +9,10 @@
 #include "race/Lampochki.h"
 #include "race/Mishens_manager.h"
 #include "race/Mission_01.h"
+#include "race/Mission_02.h"
 #include "race/fade_new.h"
 #include "race/rupor_voice.h"
+#include "race/ZombieMissionGate.h"
 #include "race/scene_manager.h"
 
 namespace race {
@@ -18,6 +20,7 @@ namespace race {
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<fade_new>("fade_new");
   registry.add<Mission_01>("Mission_01");
+  registry.add<Mission_02>("Mission_02");
   registry.add<CharacterDamage_PickUp>("CharacterDamage_PickUp");
   registry.add<Mishens_manager>("Mishens_manager");
   registry.add<CharacterDamage_bike>("CharacterDamage_bike");
@@ -29,6 +32,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Chelovec_anim>("Chelovec_anim");
   registry.add<Audience_Damage>("Audience_Damage");
   registry.add<Fireshow>("Fireshow");
+  registry.add<ZombieMissionGate>("ZombieMissionGate");
 }
 
 }  // namespace race

@@ -14,6 +14,7 @@
 #include "foundation/SceneMessages.h"
 #include "foundation/StoreKeys.h"
 #include "race/RaceRules.h"
+#include "race/GateGroups.h"
 #include "race/RaceUi.h"
 
 namespace race {
@@ -170,20 +171,12 @@ void Mission_01::onFrame() {
 void Mission_01::other_Check_Hide(int CurrentMission) {
   if (!enabled()) return;
   missionNumb = CurrentMission + 1;
-  if (const engine::GameObject* all = All_Check_Mishen_Obj.get()) {
-    const auto groups = all->children();
-    for (std::size_t i = 0; i < groups.size(); ++i)
-      if (static_cast<int>(i) != CurrentMission)
-        foundation::send(*groups[i], "Check_Hide", {}, Scope::Broadcast, Receiver::Optional);
-  }
+  hideOtherGateGroups(All_Check_Mishen_Obj, CurrentMission);
 }
 
 void Mission_01::all_Check_StandBy() {
   if (!enabled()) return;
-  if (const engine::GameObject* all = All_Check_Mishen_Obj.get()) {
-    const auto groups = all->children();
-    for (engine::GameObject* group : groups) foundation::send(*group, "SetActiveLevel", {}, Scope::Broadcast, Receiver::Optional);
-  }
+  standByGateGroups(All_Check_Mishen_Obj);
 }
 
 engine::Sequence Mission_01::PreTimeSelect(glm::vec3 position) {
@@ -462,16 +455,14 @@ void Mission_01::RotateDrone(glm::quat rotation) {
 }
 
 bool Mission_01::screenRect(glm::vec2 screenSize, engine::ScreenRect& out) const {
-  const float side = screenSize.y / 1.5f + 0.01f;
-  out = {(screenSize.x - side) * 0.5f, (screenSize.y - side) * 0.5f, side, side};
+  out = compassRect(screenSize);
   return true;
 }
 
 void Mission_01::draw(engine::UiPainter& painter) {
   const engine::GameObject* compass = Compass3d.get();
   if (!pStartMiss || !compass) return;
-  engine::ScreenRect rect;
-  screenRect(painter.screenSize(), rect);
+  const engine::ScreenRect rect = compassRect(painter.screenSize());
   // The dial's arrow points right at 0° and turns clockwise, so a gate dead ahead (local yaw 90°
   // with the nose on +X) points up.
   drawCompassDial(painter, rect, compass->transform().localEulerAngles().y - 180.0f, Compass3d_GUI);

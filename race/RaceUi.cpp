@@ -35,6 +35,11 @@ void setUiFontSize(const engine::ObjectHandle& object, int fontSize) {
   if (engine::UiText* t = o ? o->getComponent<engine::UiText>() : nullptr) t->setFontSize(fontSize);
 }
 
+engine::ScreenRect compassRect(glm::vec2 screenSize) {
+  const float side = screenSize.y / 1.5f + 0.01f;
+  return {(screenSize.x - side) * 0.5f, (screenSize.y - side) * 0.5f, side, side};
+}
+
 void drawCompassDial(engine::UiPainter& painter, const engine::ScreenRect& rect, float degrees,
                      std::string_view texture) {
   if (!texture.empty()) painter.image(rect, texture, glm::vec4(1.0f));

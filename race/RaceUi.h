@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/ObjectHandle.h"
+#include <glm/vec2.hpp>
+
 #include "engine/ui/ScreenRect.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ void setShown(const engine::ObjectHandle& object, bool shown);
 /// Sets the text of its UiText, and its font size when one is given (reference pixels).
 void setUiText(const engine::ObjectHandle& object, const std::string& text, int fontSize = 0);
 void setUiFontSize(const engine::ObjectHandle& object, int fontSize);
+/// The square of the 2D compass: side screen height / 1.5 + 0.01, centred.
+engine::ScreenRect compassRect(glm::vec2 screenSize);
 /// The race compass: a ring filling `rect` with an arrow on it, turned `degrees` clockwise from
 /// pointing right; a named texture, when the window loop knows it, is drawn under it.
 void drawCompassDial(engine::UiPainter& painter, const engine::ScreenRect& rect, float degrees,

@@ -313,7 +313,7 @@ def bot_prefab(rotors):
         {"class": "Drone_bot_move", "settings": settings}], "children": [model]}
 
 
-def track_menu(root, title):
+def track_menu(root, title, extra_buttons=()):
     buttons = []
     for i in range(6):
         x, y = -240 + 240 * (i % 3), -40 + 150 * (i // 3)
@@ -323,6 +323,7 @@ def track_menu(root, title):
                          for name, colour in MEDALS.items()]
         b["children"].append(text("Best", [0, 42], [210, 24], "", 16, active=False, colour=[0.85, 0.9, 1, 1]))
         buttons.append(b)
+    extra_buttons = list(extra_buttons)
     return window("Track_Menu", [0, 0], [780, 480], [
         text("Menu_Title", [0, -205], [700, 44], title, 32, colour=ACCENT),
         text("Menu_Hint", [0, -170], [700, 26], "Choose a track", 18, colour=[0.8, 0.85, 0.9, 1]),
@@ -330,7 +331,16 @@ def track_menu(root, title):
          "children": buttons},
         button("Button - Main_Menu", [0, 205], [200, 44], "Main Menu",
                [call(root + "/0Scene_manager", "Loadinglevel", 0)], 18),
-    ], shown=True)
+    ] + extra_buttons, shown=True)
+
+
+def mission_buttons(root, location):
+    """A location with zombie missions offers them beside the tracks: its own scene."""
+    scene = location.get("missions_scene")
+    if scene is None:
+        return []
+    return [button("Button - Zombie_Missions", [250, 205], [220, 44], "Zombie Missions",
+                   [call(root + "/0Scene_manager", "Loadinglevel", scene)], 18)]
 
 
 def location_prefab(number, location):
@@ -365,7 +375,7 @@ def location_prefab(number, location):
         {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 0.3, "volume": 1.0}},
         {"class": "rupor_voice"}]}
     return {"name": root, "children": [
-        camera, track_menu(root, location["title"]), rupor,
+        camera, track_menu(root, location["title"], mission_buttons(root, location)), rupor,
         {"name": "Check_Mishen_all", "children": groups},
         {"name": "Check_Finish_all", "children": starts},
         {"name": "Decor", "children": decor},

@@ -57,6 +57,8 @@ LOCATION_2 = {
 # axes, houses up to 16 m tall between them, the square south-west of the middle.
 LOCATION_3 = {
     "title": "Old Town",
+    # The zombie missions in the town are scene 8 (content/characters/zombie_city.py).
+    "missions_scene": 8,
     "camera": [[0, 45, -190], [14, 0, 0]],
     "tracks": [
         track([0, 0.2, -110], [[0, 4, -84], [0, 5, -50], [2, 5, -14], [22, 4, 0], [46, 5, 0], [60, 5, 18],
