@@ -1,5 +1,7 @@
 #include "world/Classes.h"
 
+#include "world/Any_boxs_optimizier.h"
+#include "world/Bonus_boxs_optimizier.h"
 #include "world/Building.h"
 #include "world/CAR_AI.h"
 #include "world/CarModel.h"
@@ -25,6 +27,8 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<car_collision_event>("car_collision_event");
   registry.add<svetofor_object>("svetofor_object");
   registry.add<Cars_city_block>("Cars_city_block");
+  registry.add<Any_boxs_optimizier>("Any_boxs_optimizier");
+  registry.add<Bonus_boxs_optimizier>("Bonus_boxs_optimizier");
 }
 
 }  // namespace world
