@@ -125,6 +125,11 @@ void Mission_01::setPitch(float pitch) {
 
 void Mission_01::holdBody(bool asleep, bool colliderOn) {
   if (engine::Rigidbody* body = gameObject().getComponent<engine::Rigidbody>()) {
+    // Without its collider nothing would catch the drone: an opponent passing close wakes the
+    // sleeping body, and it would fall out of the world and crash after its finish. It floats
+    // where it stopped until the collider is back.
+    body->setUseGravity(colliderOn);
+    if (!colliderOn) body->setVelocity(glm::vec3(0.0f));
     if (asleep)
       body->sleep();
     else

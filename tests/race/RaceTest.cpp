@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiWindow.h"
@@ -57,6 +58,32 @@ TEST(Race, GoldOnTheFirstTrackStoresTheTimeMedalCountersAndUnlocksTheNext) {
   EXPECT_TRUE(s.object("Medal_Gold").activeSelf());
   EXPECT_FALSE(s.object("Medal_Null").activeSelf());
   EXPECT_EQ(s.log.errors().size(), 0u) << testing::PrintToString(s.log.errors());
+}
+
+TEST(Race, AFinishedDroneWokenByAPassingOpponentStaysWhereItStopped) {
+  RaceScene s;
+  s.openLocation(1);
+  s.chooseTrack(1);
+  s.chooseMedal(1);
+  for (const char* gate : kTrack1Gates)
+    if (std::string_view(gate) != "CheckPoint_Finish") s.flyThrough("Mishen_Track_1", gate);
+  // The finish is flown under gravity, as in a race.
+  auto& body = s.component<engine::Rigidbody>("Drone");
+  body.setUseGravity(true);
+  s.scene->find("Drone")->transform().setPosition(s.object("Mishen_Track_1").findChild("CheckPoint_Finish")->transform().position());
+  s.run(0.1);
+  ASSERT_EQ(text(s, "Title"), "Track 1 COMPLETE! ");
+  const glm::vec3 stopped = s.scene->find("Drone")->transform().position();
+  // Its collider is off after the finish. A push wakes it (an opponent flying past does), and it
+  // must not drop through the ground.
+  body.addForce({1.0f, 0.0f, 0.0f});
+  s.run(3.0);
+  EXPECT_NEAR(s.scene->find("Drone")->transform().position().y, stopped.y, 0.01f);
+  EXPECT_EQ(text(s, "Title"), "Track 1 COMPLETE! ");
+  // Back in free flight it falls and lands as ever.
+  s.mission().ExitMission();
+  s.run(3.0);
+  EXPECT_LT(s.scene->find("Drone")->transform().position().y, stopped.y - 1.0f);
 }
 
 TEST(Race, ACrashEndsTheRaceWithRaceOverAndStoresNothing) {
