@@ -1,5 +1,7 @@
 #include "engine/audio/StandardClips.h"
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -171,6 +173,52 @@ Recipe menuMusic() {
           }};
 }
 
+// A crowd cheering: a roar of voiced noise that swells and dies away, voices rising through it.
+Recipe crowdCheer() {
+  constexpr float kSeconds = 3.5f;
+  return {samplesOf(kSeconds), [] {
+            Samples roar = whiteNoise(kSeconds, kRate, 41);
+            lowPass(roar, 1400.0f, kRate);
+            Samples rumble = roar;
+            lowPass(rumble, 250.0f, kRate);
+            mixInto(roar, rumble, 0.0f, -1.0f, kRate);
+            normalize(roar, 1.0f);
+            amplitudeModulate(roar, 5.0f, 0.3f, kRate);
+            constexpr float kVoicesHz[] = {210.0f, 260.0f, 305.0f, 340.0f, 395.0f, 450.0f};
+            float at = 0.1f;
+            for (float hz : kVoicesHz) {
+              Samples voice = glidingTone(hz, hz * 1.35f, {1.0f, 0.6f, 0.4f, 0.25f}, 1.4f, kRate);
+              fade(voice, 0.15f, 0.6f, kRate);
+              mixInto(roar, voice, at, 0.12f, kRate);
+              at += 0.23f;
+            }
+            roar.resize(samplesOf(kSeconds));
+            fade(roar, 0.25f, 1.2f, kRate);
+            return roar;
+          }};
+}
+
+// Applause: a dozen pairs of hands, each clapping at a steady pace of its own, one short burst
+// of bright noise per clap, so the claps drift in and out of step as in a real crowd.
+Recipe crowdClap() {
+  constexpr float kSeconds = 3.5f;
+  return {samplesOf(kSeconds), [] {
+            Samples out(samplesOf(kSeconds), 0.0f);
+            for (int hands = 0; hands < 12; ++hands) {
+              Samples clap = whiteNoise(0.03f, kRate, 50 + static_cast<std::uint64_t>(hands));
+              lowPass(clap, 5000.0f, kRate);
+              decay(clap, 0.006f, kRate);
+              const float every = 0.21f + 0.013f * static_cast<float>(hands);
+              const float gain = 0.6f + 0.04f * static_cast<float>(hands * 5 % 10);
+              for (float at = 0.037f * static_cast<float>(hands * 7 % 12); at < kSeconds - 0.1f; at += every)
+                mixInto(out, clap, at, gain, kRate);
+            }
+            out.resize(samplesOf(kSeconds));
+            fade(out, 0.1f, 1.0f, kRate);
+            return out;
+          }};
+}
+
 }  // namespace
 
 AudioClipLibrary makeStandardClips() {
@@ -206,6 +254,9 @@ AudioClipLibrary makeStandardClips() {
   add(library, "race_checkpoint", chime({1568.0f, 2093.0f}, 0.05f, 0.12f), 0.7f);
 
   add(library, "menu_music", menuMusic(), 0.6f);
+  // Spectators: the cheer and the applause of a crowd beside a gate.
+  add(library, "crowd_cheer", crowdCheer(), 0.8f);
+  add(library, "crowd_clap", crowdClap(), 0.8f);
   return library;
 }
 

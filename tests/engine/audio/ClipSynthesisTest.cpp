@@ -35,7 +35,8 @@ TEST(StandardClips, EveryNamedClipIsThereWithItsLength) {
       {"hit_heavy", 0.1f, 1.0f},        {"alert_low_battery", 0.2f, 2.0f}, {"alert_crash", 0.2f, 2.0f},
       {"coin", 0.1f, 1.0f},             {"bonus", 0.1f, 1.5f},            {"race_tick", 0.05f, 0.3f},
       {"race_start", 0.3f, 1.0f},       {"race_award", 0.3f, 2.0f},       {"race_fail", 0.5f, 1.5f},
-      {"race_checkpoint", 0.05f, 0.5f}, {"menu_music", 8.0f, 8.0f},
+      {"race_checkpoint", 0.05f, 0.5f}, {"menu_music", 8.0f, 8.0f},     {"crowd_cheer", 3.0f, 4.0f},
+      {"crowd_clap", 3.0f, 4.0f},
   };
   EXPECT_EQ(library.size(), std::size(cases));
   for (const Case& c : cases) {
