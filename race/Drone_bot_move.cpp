@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/store/Store.h"
 #include "foundation/SceneMessages.h"
 #include "foundation/StoreKeys.h"
@@ -131,6 +132,9 @@ engine::Sequence Drone_bot_move::Detonate() {
     }
     transform().setPosition(path->transform().position());
   }
+  // The trail starts again where the bot goes on, instead of a streak from where it fell.
+  if (engine::GameObject* sled = objSled.get())
+    if (auto* trail = sled->getComponent<engine::TrailRenderer>()) trail->clear();
   release();
 }
 

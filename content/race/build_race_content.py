@@ -179,7 +179,7 @@ def presentation(path, points):
                            {"class": "Audience_Damage"}]}]})
     crowd = {"name": "Spectators", "transform": {"position": crowd_at}, "components": [
         {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 6.0}},
-        {"class": "Chelovec_anim", "settings": {"AudioStart": "bonus", "AudioClap": "coin"}}], "children": people}
+        {"class": "Chelovec_anim", "settings": {"AudioStart": "crowd_cheer", "AudioClap": "crowd_clap"}}], "children": people}
     finish = points[-1]
     colours = [[1, 0.3, 0.2, 1], [0.3, 0.8, 1, 1], [1, 0.9, 0.3, 1], [0.5, 1, 0.4, 1]]
     rockets = [{"name": "Firework_%d" % (k + 1), "transform": {"position": [(k - 1.5) * 4, 12 + 3 * (k % 2), 0]},
@@ -190,7 +190,73 @@ def presentation(path, points):
     fireworks = {"name": "Fireworks", "transform": {"position": [finish[0], 0, finish[2]]}, "components": [
         {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 10.0}},
         {"class": "Fireshow", "settings": {"aSource": {"object": path + "/Fireworks"}}}], "children": rockets}
-    return [crowd, fireworks]
+    return [crowd, fireworks, marshal_bike(points)]
+
+
+def marshal_bike(points):
+    """The marshal's motorbike parked beside the second gate: it must survive the race, so a
+    shot or a blow that wrecks it costs coins and ends the race."""
+    gate, before = points[1], points[0]
+    yaw = math.radians(yaw_towards(before, gate))
+    left = [math.sin(yaw) * 8.0, math.cos(yaw) * 8.0]   # 8 m to the gate's left
+    dark, red = [0.12, 0.12, 0.14, 1], [0.8, 0.12, 0.1, 1]
+    return {"name": "Marshal_Bike", "transform": {"position": [round(gate[0] + left[0], 2), 0.55,
+                                                              round(gate[2] + left[1], 2)],
+                                                 "rotation": [0, round(math.degrees(yaw), 1), 0]},
+            "components": [{"class": "BoxCollider", "settings": {"size": [1.9, 1.1, 0.6]}},
+                           {"class": "CharacterDamage_bike", "settings": {"dieSound": "hit_heavy"}}],
+            "children": [box("Frame", [0, 0.05, 0], [1.3, 0.35, 0.3], red, 0.2),
+                         box("Seat", [-0.2, 0.3, 0], [0.6, 0.12, 0.28], dark),
+                         box("Wheel_Front", [0.7, -0.25, 0], [0.6, 0.6, 0.14], dark),
+                         box("Wheel_Back", [-0.7, -0.25, 0], [0.6, 0.6, 0.14], dark),
+                         box("Bars", [0.55, 0.4, 0], [0.08, 0.08, 0.7], dark)]}
+
+
+def pickups(root, tracks):
+    """Coins over every other leg of each track and a bonus box on its third leg, all under one
+    group that the scene manager shows when a track is chosen."""
+    coin_colour, box_colour = [1.0, 0.82, 0.15, 1], [0.2, 0.85, 1.0, 0.55]
+    out = []
+    for n, track in enumerate(tracks, start=1):
+        line = [[track["start"][0], track["start"][1] + GATE_HEIGHT / 2 + 0.4, track["start"][2]]] + track["gates"]
+        legs = list(zip(line, line[1:]))
+        for k, (a, b) in enumerate(legs):
+            middle = [round((a[i] + b[i]) / 2, 2) for i in range(3)]
+            if k == 2:
+                out.append({"name": "box_bonus", "tag": "action", "transform": {"position": middle},
+                            "components": [{"class": "BoxCollider", "settings": {"size": [1.6, 1.6, 1.6], "isTrigger": True}},
+                                           {"class": "MeshFilter", "settings": {"shape": "Box", "size": [1.2, 1.2, 1.2],
+                                                                                "color": box_colour}},
+                                           {"class": "MeshRenderer", "settings": {"emission": 0.6, "castShadows": False}}]})
+            elif k % 2 == 1:
+                out.append({"name": "Coin_Bonus", "tag": "action", "transform": {"position": middle, "rotation": [90, 0, 0]},
+                            "components": [{"class": "SphereCollider", "settings": {"radius": 0.9, "isTrigger": True}},
+                                           {"class": "MeshFilter", "settings": {"shape": "Cylinder", "size": [0.8, 0.08, 0.8],
+                                                                                "color": coin_colour, "segments": 16}},
+                                           {"class": "MeshRenderer", "settings": {"emission": 0.7}}]})
+    return {"name": "Bonuses", "active": False, "children": out}
+
+
+def live_camera(location):
+    """A camera that rides with one drone after another and feeds the big screen beside the first
+    track's start."""
+    start, first = location["tracks"][0]["start"], location["tracks"][0]["gates"][0]
+    yaw = math.radians(yaw_towards(start, first))
+    # 26 m ahead on the left of the start line, the picture facing the line.
+    ahead, left = [math.cos(yaw), -math.sin(yaw)], [math.sin(yaw), math.cos(yaw)]
+    at = [round(start[0] + ahead[0] * 26 + left[0] * 16, 2), 5.5, round(start[2] + ahead[1] * 26 + left[1] * 16, 2)]
+    facing = round(math.degrees(math.atan2(start[0] - at[0], start[2] - at[2])) % 360, 1)
+    camera = {"name": "Live_Camera", "transform": {"position": [-2.5, 1.2, -2.5], "rotation": [12, 45, 0]},
+              "components": [{"class": "Camera", "settings": {"fieldOfView": 55, "farClipPlane": 250, "depth": -1,
+                                                             "targetTexture": "LiveCam", "targetSize": [320, 180]}},
+                             {"class": "camera_rendtext_manager"}]}
+    screen = {"name": "Live_Screen", "transform": {"position": at, "rotation": [0, facing, 0]}, "children": [
+        {"name": "Picture", "components": [
+            {"class": "MeshFilter", "settings": {"shape": "Box", "size": [8, 4.5, 0.1], "color": [1, 1, 1, 1]}},
+            {"class": "MeshRenderer", "settings": {"texture": "LiveCam", "emission": 1.0, "castShadows": False}}]},
+        box("Screen_Frame", [0, 0, -0.12], [8.6, 5.1, 0.12], [0.08, 0.08, 0.1, 1]),
+        box("Screen_Post", [0, -4.1, -0.3], [0.4, 4.2, 0.4], [0.3, 0.3, 0.32, 1])]}
+    return [camera, screen]
 
 
 def decoration(track):
@@ -233,6 +299,8 @@ def player_prefab():
               ("Button - Leader_Board", "Leaderboard", "ViewLeaderBoard")]
     buttons = [button(name, [-248 + 124 * i, 130], [116, 46], caption, [call(drone, op)], 17)
                for i, (name, caption, op) in enumerate(result)]
+    # Signing in to the online service; the drone's online services hide it once signed in.
+    buttons.append(button("Button - Sign in", [248, 80], [116, 36], "Sign in", [call(drone, "ConnectGPS")], 16))
     info = window("GuiInfo", [0, -10], [660, 340], [
         text("Title", [0, -120], [480, 44], "", 30, colour=ACCENT),
         text("Text", [0, -5], [600, 170], "", 18),
@@ -260,7 +328,7 @@ def player_prefab():
         "GUI_Medal_Bronze": {"object": ui + "/GuiInfo/Medal_Bronze"},
         "GUI_Medal_Silver": {"object": ui + "/GuiInfo/Medal_Silver"},
         "GUI_Medal_Gold": {"object": ui + "/GuiInfo/Medal_Gold"},
-        "Compass3d": {"object": drone + "/Compass3d"},
+        "Compass3d": {"object": drone + "/Compass3d"}, "targetHudObj": {"object": "PLAYER/Target_Marker"},
         "StartSound": "race_start", "CountSound": "race_tick", "AvardSound": "race_award",
         "FieldSound": "race_fail", "CheckPoninSound": "race_checkpoint"}}
     compass = {"name": "Compass3d", "transform": {"position": [0, 0.6, 0]}}
@@ -268,9 +336,34 @@ def player_prefab():
     return {"name": "PLAYER", "children": [
         {"prefab": "prefabs/drone.json", "components": [mission, {"class": "GatePilot"}], "children": [compass, player_lamp]},
         {"name": "Race_UI", "children": [select, info, hud]},
+        # Glides from gate to gate, always to the next one, a bright mark to steer for.
+        {"name": "Target_Marker", "components": [{"class": "GunTarget"}], "children": [
+            {"name": "Marker_Look", "transform": {"rotation": [45, 0, 45]},
+             "components": [{"class": "MeshFilter", "settings": {"shape": "Box", "size": [0.35, 0.35, 0.35],
+                                                                 "color": [0.2, 1.0, 0.45, 1]}},
+                            {"class": "MeshRenderer", "settings": {"emission": 1.0, "castShadows": False}}]}]},
         # The drone's own HUD and panels, built once the drone exists.
         {"name": "HUD", "components": [{"class": "DroneHud"}]},
+        # The fire button of the drone's weapon, beside the race HUD.
+        {"name": "Fire_Button", "transform": {"position": [0.9, 0.22, 0]}, "components": [
+            {"class": "UiScreenTexture", "settings": {"color": [0.95, 0.3, 0.15, 0.8], "pixelInset": [-44, -44, 88, 88]}},
+            {"class": "button_Fire"}]},
+        # The camera tilt and the photo buttons above and below it.
+        {"name": "Touch_Buttons", "children": [touch_button("Button_Tilt", 0.56, "Tilt", {"isCamChange": True}),
+                                               touch_button("Button_Screenshot", 0.44, "Photo", {"ifScreen": True})]},
+        # Keeps a picture when the photo button asks.
+        {"name": "ExampleWindowProfile", "components": [{"class": "ScreenshotTaker"}]},
     ]}
+
+
+def touch_button(name, height, caption, role):
+    settings = {"objDrone": {"object": "PLAYER/Drone"}, "mouseDown": "click_button_down"}
+    settings.update(role)
+    return {"name": name, "transform": {"position": [0.955, height, 0]}, "components": [
+        {"class": "UiScreenTexture", "settings": {"color": [0.05, 0.07, 0.1, 0.72], "pixelInset": [-30, -30, 60, 60]}},
+        {"class": "btn_GUI_onTouch", "settings": settings}], "children": [
+        {"name": "Caption", "components": [{"class": "UiScreenText", "settings": {
+            "text": caption, "fontSize": 15, "anchor": 4, "color": [0.94, 0.95, 0.97, 1]}}]}]}
 
 
 def lamp(path, position):
@@ -305,12 +398,16 @@ def bot_prefab(rotors):
                                       {"class": "MeshRenderer"}]})
         settings["Obj_Motor_%d" % (i + 1)] = {"object": name + "/Model/Motor_%d" % (i + 1)}
     model["children"].append(lamp(name + "/Model", [0, 0.09, -0.2]))
+    settings["objSled"] = {"object": name + "/Sled"}
+    sled = {"name": "Sled", "active": False, "transform": {"position": [0, 0, -0.3]}, "components": [
+        {"class": "TrailRenderer", "settings": {"time": 0.7, "width": 0.22, "minVertexDistance": 0.25,
+                                                "color": colour[:3] + [0.7]}}]}
     return {"name": name, "components": [
         {"class": "Rigidbody", "settings": {"mass": 1.0, "drag": 0.6, "angularDrag": 2.0, "useGravity": False}},
         {"class": "BoxCollider", "settings": {"size": [0.9, 0.2, 0.9]}},
         {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 1.0, "minDistance": 3.0,
                                               "volume": 0.0}},
-        {"class": "Drone_bot_move", "settings": settings}], "children": [model]}
+        {"class": "Drone_bot_move", "settings": settings}], "children": [model, sled]}
 
 
 def track_menu(root, title, extra_buttons=()):
@@ -362,7 +459,7 @@ def location_prefab(number, location):
             "objCameraStart": {"object": root + "/Camera_Start"},
             "Check_Mishen_all": {"object": root + "/Check_Mishen_all"},
             "objCheckAllFinish": {"object": root + "/Check_Finish_all"},
-            "objDecor": {"object": root + "/Decor"},
+            "objDecor": {"object": root + "/Decor"}, "objBonuses": {"object": root + "/Bonuses"},
             "objMenuSelectRace": {"object": root + "/Track_Menu"},
             "objDrone3": {"prefab": "prefabs/race_bot_3.json"}, "objDrone4": {"prefab": "prefabs/race_bot_4.json"},
             "objDrone6": {"prefab": "prefabs/race_bot_6.json"},
@@ -379,8 +476,8 @@ def location_prefab(number, location):
         {"name": "Check_Mishen_all", "children": groups},
         {"name": "Check_Finish_all", "children": starts},
         {"name": "Decor", "children": decor},
-        manager,
-    ]}
+        pickups(root, location["tracks"]),
+    ] + live_camera(location) + [manager]}
 
 
 def write(relative, document):
@@ -391,14 +488,15 @@ def write(relative, document):
 
 
 def main():
-    from scenery import SCENERY
+    from scenery import scenery
     from tracks import LOCATIONS
     write("prefabs/race_player.json", player_prefab())
     for rotors in (3, 4, 6):
         write("prefabs/race_bot_%d.json" % rotors, bot_prefab(rotors))
     for number, location in enumerate(LOCATIONS, start=1):
         write("prefabs/race_location_%d.json" % number, location_prefab(number, location))
-        objects = SCENERY[number - 1]() + [{"prefab": "prefabs/race_location_%d.json" % number}]
+        starts = [track["start"] for track in location["tracks"]]
+        objects = scenery(number, starts) + [{"prefab": "prefabs/race_location_%d.json" % number}]
         with open(os.path.join(ROOT, "scenes/location_%d.json" % number), "w") as f:
             json.dump({"objects": objects}, f, indent=1)
             f.write("\n")

@@ -25,6 +25,16 @@ def common():
     return [{"name": "IAPManager", "components": [{"class": "InventoryListener"}]}]
 
 
+def start_pads(starts):
+    """Solid pads just under the ground at the tracks' start points. A resting drone's thin body
+    can sink through the height field's large cells at some spots (it tumbles on landing and
+    slips through); a pad catches it 2 cm down, hidden by the ground."""
+    return [{"name": "Start_Pad_%d" % (i + 1), "tag": "terraines",
+             "transform": {"position": [p[0], -0.52, p[2]]},
+             "components": [{"class": "BoxCollider", "settings": {"size": [26, 1, 26]}}]}
+            for i, p in enumerate(starts)]
+
+
 def countryside():
     """Location 1: the test location's countryside widened, its wall moved off the tracks."""
     with open(os.path.join(ROOT, "prefabs/location_1_scenery.json")) as f:
@@ -138,3 +148,15 @@ def city():
 
 
 SCENERY = [countryside, quarry, city]
+
+
+# Location 3's people walk the 300 m square of the town; cars, traffic lights and road blocks
+# keep its streets.
+TOWN_LIFE = [{"name": "NavMesh", "components": [{"class": "NavMeshSurface", "settings": {
+                 "center": [0, 0, 0], "size": [300, 100, 300]}}]},
+             {"prefab": "prefabs/city/city_traffic.json"}]
+
+
+def scenery(number, starts):
+    """Location `number`'s scenery with pads under its tracks' start points."""
+    return SCENERY[number - 1]() + (TOWN_LIFE if number == 3 else []) + start_pads(starts)
