@@ -496,7 +496,9 @@ def main():
     for number, location in enumerate(LOCATIONS, start=1):
         write("prefabs/race_location_%d.json" % number, location_prefab(number, location))
         starts = [track["start"] for track in location["tracks"]]
-        objects = scenery(number, starts) + [{"prefab": "prefabs/race_location_%d.json" % number}]
+        # The location's own bonus boxes come after the race set-up.
+        objects = scenery(number, starts) + [{"prefab": "prefabs/race_location_%d.json" % number},
+                                             {"prefab": "prefabs/props/bonus_boxes_location_%d.json" % number}]
         with open(os.path.join(ROOT, "scenes/location_%d.json" % number), "w") as f:
             json.dump({"objects": objects}, f, indent=1)
             f.write("\n")
