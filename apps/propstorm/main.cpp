@@ -9,6 +9,7 @@
 #include "apps/propstorm/GameClasses.h"
 #include "apps/propstorm/StoredQuality.h"
 #include "apps/propstorm/scenario/Scenario.h"
+#include "apps/propstorm/scenario/SessionRecorder.h"
 #include "engine/app/ContentFolder.h"
 #include "engine/app/Game.h"
 #include "engine/app/WindowedRunner.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 0;
   std::string saveDir;
   std::string scenarioFile;
+  std::string recordFile;
   std::string contentDir;
   std::string windowed;
   bool fullscreen = false;
@@ -62,6 +64,9 @@ int main(int argc, char** argv) {
   cli.add_option("--scenario", scenarioFile,
                  "Run a scenario file headless, or drawn in a window with --screenshot (see docs/scenario.md)")
       ->check(CLI::ExistingFile);
+  cli.add_option("--record", recordFile,
+                 "Play in a window at the fixed frame time and write the session's input as a scenario file "
+                 "that --scenario plays back (see docs/scenario.md)");
   cli.add_option("--content", contentDir,
                  "Folder of the game's content files (default $PROPSTORM_CONTENT, else found beside the program)");
   cli.add_option("--windowed", windowed, "Open a window of WIDTHxHEIGHT pixels (default 1280x720)");
@@ -85,6 +90,10 @@ int main(int argc, char** argv) {
 
   if (headless && !screenshot.empty()) {
     std::fprintf(stderr, "propstorm: --screenshot draws in a window; leave out --headless\n");
+    return 2;
+  }
+  if (!recordFile.empty() && (headless || !scenarioFile.empty() || !screenshot.empty())) {
+    std::fprintf(stderr, "propstorm: --record records play in a window; leave out --headless, --scenario and --screenshot\n");
     return 2;
   }
   engine::WindowRunOptions window;
@@ -155,10 +164,22 @@ int main(int argc, char** argv) {
     if (!run.start()) return 1;
     window.afterStep = [&run] { run.afterFrame(); };
     const int code = engine::runWindowed(game, window);
-    run.finish();
-    return code;
+    return run.finish() ? code : 1;
   }
 
+  if (!recordFile.empty()) {
+    propstorm::SessionRecorder recorder(game, scene);
+    if (!game.loadScene(scene)) return 1;
+    window.fixedFrameTime = true;
+    window.afterStep = [&recorder] { recorder.afterFrame(); };
+    const int code = engine::runWindowed(game, window);
+    if (!recorder.write(recordFile)) return 1;
+    std::fprintf(stderr, "propstorm: recorded %llu frames (%.2f s) of scene %d to %s; state hash %s\n",
+                 static_cast<unsigned long long>(recorder.frames()),
+                 static_cast<double>(recorder.frames()) * options.frameTime, scene, recordFile.c_str(),
+                 recorder.stateHash().c_str());
+    return code;
+  }
   if (!game.loadScene(scene)) return 1;
   if (!headless) return engine::runWindowed(game, window);
   const double runSeconds = seconds >= 0 ? seconds : 10.0;

@@ -1,5 +1,6 @@
 #include "engine/app/WindowedRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -147,7 +148,8 @@ int runWindowed(Game& game, const WindowRunOptions& options) {
     }
 
     const auto now = WallClock::now();
-    const float frameSeconds = screenshot ? game.options().frameTime : std::chrono::duration<float>(now - last).count();
+    const bool fixed = screenshot || options.fixedFrameTime;
+    const float frameSeconds = fixed ? game.options().frameTime : std::chrono::duration<float>(now - last).count();
     last = now;
     game.step(frameSeconds);
     ran += frameSeconds;
@@ -178,10 +180,13 @@ int runWindowed(Game& game, const WindowRunOptions& options) {
     window->swap();
     if (options.seconds >= 0.0 && ran >= options.seconds) break;
 
-    // Vsync paces to the display; a lower target frame rate waits out the rest of the frame.
+    // Vsync paces to the display; a lower target frame rate, or the fixed frame time, waits out
+    // the rest of the frame.
     const int fps = game.scene().clock().targetFrameRate();
-    if (fps > 0 && !screenshot) {
-      const auto due = now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1.0 / fps));
+    double frameAtLeast = fps > 0 ? 1.0 / fps : 0.0;
+    if (options.fixedFrameTime) frameAtLeast = std::max<double>(frameAtLeast, game.options().frameTime);
+    if (frameAtLeast > 0.0 && !screenshot) {
+      const auto due = now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(frameAtLeast));
       if (WallClock::now() < due) std::this_thread::sleep_until(due);
     }
   }

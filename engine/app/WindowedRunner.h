@@ -19,6 +19,9 @@ struct WindowRunOptions {
   double screenshotAt = 0.0;
   /// Stops after this many seconds of frames; negative: runs until the game quits.
   double seconds = -1.0;
+  /// Every frame steps the game by its fixed frame time, and frames are paced to that time in
+  /// real time: a recorded session, which a replay meets frame for frame.
+  bool fixedFrameTime = false;
   /// Called after every step of the game, before the frame is drawn (a scripted run feeds its
   /// timeline here).
   std::function<void()> afterStep;

@@ -173,7 +173,23 @@ InputState::Press InputState::buttonPress(std::string_view name) const {
   return p;
 }
 
+void InputState::setKey(std::string_view name, bool held) {
+  if (m_observer) m_observer->key(name, held);
+  set(m_keys, name, held);
+}
+
+void InputState::setControllerNames(std::vector<std::string> names) {
+  if (m_observer) m_observer->controllerNames(names);
+  m_controllerNames = std::move(names);
+}
+
+void InputState::addMouseWheel(float notches) {
+  if (m_observer) m_observer->mouseWheel(notches);
+  m_mouseWheel += notches;
+}
+
 void InputState::setControllerAxis(int number, float value) {
+  if (m_observer) m_observer->controllerAxis(number, value);
   if (number >= 1 && number <= kControllerAxisCount) m_controllerAxes[number - 1] = std::clamp(value, -1.0f, 1.0f);
 }
 
@@ -182,6 +198,7 @@ float InputState::controllerAxis(int number) const {
 }
 
 void InputState::setControllerButton(int number, bool held) {
+  if (m_observer) m_observer->controllerButton(number, held);
   if (number >= 0 && number < kControllerButtonCount) set(m_controllerButtons[number], held);
 }
 
@@ -191,12 +208,14 @@ Touch* InputState::findTouch(int id) {
 }
 
 void InputState::beginTouch(int id, glm::vec2 position) {
+  if (m_observer) m_observer->touch(id, TouchPhase::Began, position);
   Touch* touch = findTouch(id);
   if (!touch) touch = &m_touches.emplace_back();
   *touch = Touch{id, position, glm::vec2(0.0f), TouchPhase::Began};
 }
 
 void InputState::moveTouch(int id, glm::vec2 position) {
+  if (m_observer) m_observer->touch(id, TouchPhase::Moved, position);
   Touch* touch = findTouch(id);
   if (!touch || !isTouching(touch->phase)) return;
   touch->deltaPosition += position - touch->position;
@@ -206,6 +225,7 @@ void InputState::moveTouch(int id, glm::vec2 position) {
 }
 
 void InputState::endTouch(int id, glm::vec2 position, bool cancelled) {
+  if (m_observer) m_observer->touch(id, cancelled ? TouchPhase::Cancelled : TouchPhase::Ended, position);
   Touch* touch = findTouch(id);
   if (!touch || !isTouching(touch->phase)) return;
   touch->deltaPosition += position - touch->position;
@@ -227,6 +247,7 @@ std::vector<Touch> InputState::touchesWithMouse() const {
 }
 
 void InputState::setMouse(glm::vec2 pixelPosition, std::uint32_t buttons) {
+  if (m_observer) m_observer->mouse(pixelPosition, buttons);
   m_mousePosition = pixelPosition;
   if (!m_mouseKnown) m_mouseAtLastUpdate = pixelPosition;
   m_mouseKnown = true;
@@ -234,6 +255,7 @@ void InputState::setMouse(glm::vec2 pixelPosition, std::uint32_t buttons) {
 }
 
 void InputState::setScreenSize(int width, int height) {
+  if (m_observer) m_observer->screenSize(width, height);
   if (width > 0 && height > 0) m_screenSize = {width, height};
 }
 

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/InputConfiguration.h"
+#include "engine/input/InputObserver.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/JsonFile.h"
 
@@ -56,7 +57,7 @@ public:
   bool key(std::string_view name) const { return state(m_keys, name).held; }
   bool keyDown(std::string_view name) const { return state(m_keys, name).down; }
   bool keyUp(std::string_view name) const { return state(m_keys, name).up; }
-  void setKey(std::string_view name, bool held) { set(m_keys, name, held); }
+  void setKey(std::string_view name, bool held);
   /// How often the key went down / up since this input state began: readers that do not look
   /// every frame compare counts instead of edges (see KeyWatch).
   std::uint32_t keyPresses(std::string_view name) const { return state(m_keys, name).presses; }
@@ -72,7 +73,7 @@ public:
   bool controllerButtonDown(int number) const { return controllerPress(number).down; }
   bool controllerButtonUp(int number) const { return controllerPress(number).up; }
   /// The names of the connected controllers, in connection order.
-  void setControllerNames(std::vector<std::string> names) { m_controllerNames = std::move(names); }
+  void setControllerNames(std::vector<std::string> names);
   const std::vector<std::string>& controllerNames() const { return m_controllerNames; }
 
   /// Replaces every touch of this frame.
@@ -99,11 +100,15 @@ public:
   bool mouseButtonDown(int button) const { return mousePress(button).down; }
   bool mouseButtonUp(int button) const { return mousePress(button).up; }
   /// Adds scroll-wheel notches (positive away from the user) for this frame.
-  void addMouseWheel(float notches) { m_mouseWheel += notches; }
+  void addMouseWheel(float notches);
   float mouseWheel() const { return m_mouseWheel; }
   /// The drawable size in pixels (1280 x 720 until a device says otherwise).
   void setScreenSize(int width, int height);
   glm::ivec2 screenSize() const { return m_screenSize; }
+
+  /// Tells `observer` (or nobody, with nullptr) of every device call from now on: keys,
+  /// controller axes, buttons and names, touches, the mouse, the wheel and the screen size.
+  void setObserver(InputObserver* observer) { m_observer = observer; }
 
   /// Reads the input configuration from a JSON file. On any fault logs one line (file and JSON
   /// pointer), keeps the previous configuration and returns false.
@@ -175,6 +180,7 @@ private:
   std::array<Press, kMouseButtonCount> m_mouseButtons{};
   float m_mouseWheel = 0.0f;
   glm::ivec2 m_screenSize{1280, 720};
+  InputObserver* m_observer = nullptr;
 };
 
 }  // namespace engine

@@ -340,6 +340,7 @@ std::optional<std::string> Store::prepareStatements() {
       {&m_readPart, "SELECT selected FROM owned_parts WHERE name = ?1"},
       {&m_selectPart, "UPDATE owned_parts SET selected = ?2 WHERE name = ?1"},
       {&m_listParts, "SELECT name FROM owned_parts ORDER BY seq"},
+      {&m_listKeys, "SELECT key FROM store_values ORDER BY key"},
       {&m_addScore, "INSERT INTO leaderboard_scores (board, score) VALUES (?1, ?2)"},
       {&m_bestScores, "SELECT score FROM leaderboard_scores WHERE board = ?1 ORDER BY score, seq LIMIT ?2"},
       {&m_advanceAchievement,
@@ -472,17 +473,21 @@ bool Store::isPartSelected(std::string_view part) const {
   return hasRow(step.text(1, part), part) && sqlite3_column_int(step.get(), 0) != 0;
 }
 
-std::vector<std::string> Store::ownedParts() const {
-  std::vector<std::string> parts;
-  Step step(m_listParts);
+std::vector<std::string> Store::listTexts(const Statement& statement, std::string_view what) const {
+  std::vector<std::string> texts;
+  Step step(statement);
   int rc;
   while ((rc = step.next()) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(step.get(), 0));
-    parts.emplace_back(text ? text : "");
+    texts.emplace_back(text ? text : "");
   }
-  if (rc != SQLITE_DONE) reportFailure("list", "owned parts");
-  return parts;
+  if (rc != SQLITE_DONE) reportFailure("list", what);
+  return texts;
 }
+
+std::vector<std::string> Store::ownedParts() const { return listTexts(m_listParts, "owned parts"); }
+
+std::vector<std::string> Store::keys() const { return listTexts(m_listKeys, "keys"); }
 
 void Store::submitScore(std::string_view board, long long score) {
   Step step(m_addScore);

@@ -69,6 +69,8 @@ public:
   enum class Type { Absent, Int, Float, String };
   /// The type of the value under `key` (of its last write), for tools that print the store.
   Type typeOf(std::string_view key) const;
+  /// Every key holding a value, in byte order of the keys (a session recording copies them).
+  std::vector<std::string> keys() const;
 
   /// Stores an int under `key`, replacing any value of any type.
   void setInt(std::string_view key, int value);
@@ -125,6 +127,8 @@ private:
   /// Prepares the cached statements; the reason when one can't be.
   std::optional<std::string> prepareStatements();
   bool hasRow(Step& step, std::string_view subject) const;
+  /// The first column of every row of `statement`, a text; `what` names them in a failure.
+  std::vector<std::string> listTexts(const Statement& statement, std::string_view what) const;
   bool find(Step& step, std::string_view key, ValueType type) const;
   void writeValue(std::string_view key, ValueType type, long long number, std::string_view text);
   void reportFailure(std::string_view what, std::string_view key) const;
@@ -141,6 +145,7 @@ private:
   Statement m_readPart;
   Statement m_selectPart;
   Statement m_listParts;
+  Statement m_listKeys;
   Statement m_addScore;
   Statement m_bestScores;
   Statement m_advanceAchievement;

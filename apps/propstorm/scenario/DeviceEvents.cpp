@@ -1,5 +1,5 @@
-// The timeline's raw devices: controller axes and buttons, the connected controllers, the mouse
-// and the screen size.
+// The timeline's raw devices: controller axes and buttons, the connected controllers, the mouse,
+// its wheel and the screen size.
 #include <algorithm>
 
 #include "apps/propstorm/scenario/ScenarioReader.h"
@@ -56,6 +56,14 @@ std::optional<MouseEvent> MouseEvent::read(ScenarioReader& r, const json& j, con
 }
 
 void MouseEvent::apply(ScenarioContext& run) const { run.game.input().setMouse(position, buttons); }
+
+std::optional<WheelEvent> WheelEvent::read(ScenarioReader& r, const json& j, const std::string& path) {
+  const auto notches = r.anyNumber(j["wheel"], childPath(path, "wheel"));
+  if (!notches) return std::nullopt;
+  return WheelEvent{*notches};
+}
+
+void WheelEvent::apply(ScenarioContext& run) const { run.game.input().addMouseWheel(notches); }
 
 std::optional<ScreenEvent> ScreenEvent::read(ScenarioReader& r, const json& j, const std::string& path) {
   const json& size = j["screen"];

@@ -59,7 +59,8 @@ std::optional<Scenario> parseScenario(const json& document, const std::string& f
   ScenarioReader r(file, registry, log);
   Scenario s;
   s.file = file;
-  if (!r.keys(document, "", {"description", "scene", "seed", "frameTime", "seconds", "store", "timeline", "probes"}))
+  if (!r.keys(document, "", {"description", "scene", "seed", "frameTime", "seconds", "store", "coins", "parts", "timeline", "probes",
+                           "stateHash"}))
     return std::nullopt;
   if (!document.contains("scene") || !document["scene"].is_number_integer())
     r.error("/scene", "expected the index of the scene to load");
@@ -78,6 +79,7 @@ std::optional<Scenario> parseScenario(const json& document, const std::string& f
     if (const auto t = r.number(document["seconds"], "/seconds")) s.seconds = *t;
   if (document.contains("store"))
     if (auto store = StoreEvent::read(r, document, "")) s.store = std::move(*store);
+  if (auto inventory = InventoryPreset::read(r, document)) s.inventory = std::move(*inventory);
   if (document.contains("timeline")) {
     if (document["timeline"].is_array()) readTimeline(r, document["timeline"], s);
     else r.error("/timeline", "expected a list");
@@ -88,6 +90,14 @@ std::optional<Scenario> parseScenario(const json& document, const std::string& f
     else
       for (std::size_t i = 0; i < probes.size(); ++i)
         if (auto probe = Probe::read(r, probes[i], childPath("/probes", i))) s.probes.push_back(std::move(*probe));
+  }
+  if (document.contains("stateHash")) {
+    const json& hash = document["stateHash"];
+    if (hash.is_string() && hash.get<std::string>().size() == 16 &&
+        hash.get<std::string>().find_first_not_of("0123456789abcdef") == std::string::npos)
+      s.recordedStateHash = hash.get<std::string>();
+    else
+      r.error("/stateHash", "expected 16 hexadecimal digits");
   }
   if (!r.ok()) return std::nullopt;
   return s;

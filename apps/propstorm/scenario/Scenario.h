@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/propstorm/scenario/Probe.h"
+#include "apps/propstorm/scenario/StateHash.h"
 #include "apps/propstorm/scenario/TimelineEvents.h"
 #include "engine/app/Game.h"
 #include "engine/core/Log.h"
@@ -33,8 +34,12 @@ struct Scenario {
   std::optional<float> frameTime;
   double seconds = 10.0;
   StoreEvent store;
+  InventoryPreset inventory;
   std::vector<Entry> timeline;  // sorted by time, file order within one time
   std::vector<Probe> probes;
+  /// The state hash a recorded session ended with (16 hexadecimal digits), to compare the
+  /// replay's with.
+  std::optional<std::string> recordedStateHash;
 };
 
 /// Reads and checks a scenario file; every fault is logged as one line naming the file and the
@@ -62,10 +67,11 @@ public:
   void afterFrame();
   /// The scenario's seconds have run, or the game quits.
   bool finished() const;
-  /// Writes the closing line {"end": true, "t": ..., "frames": ..., "errors": N}, N being the
-  /// error lines logged while it ran, with "errorsByMessage" naming the scene messages that
-  /// caused some.
-  void finish();
+  /// Writes the closing line {"end": true, "t": ..., "frames": ..., "errors": N, "stateHash":
+  /// ...}, N being the error lines logged while it ran, with "errorsByMessage" naming the scene
+  /// messages that caused some, and "sameAsRecorded" for a recorded session. False when the
+  /// state hash differs from the recorded one (with one error line).
+  bool finish();
 
   /// One entry due after frame `frame`: kind 0 a probe, 1 a timeline event, by index.
   struct Due {
@@ -81,6 +87,7 @@ private:
   engine::Game& m_game;
   const Scenario& m_scenario;
   std::unique_ptr<ScenarioContext> m_context;
+  std::unique_ptr<StateHashChain> m_chain;
   std::uint64_t m_frames = 0;
   std::vector<Due> m_due;
   std::size_t m_next = 0;
@@ -89,7 +96,8 @@ private:
 };
 
 /// Runs a scenario headless on `game` (start, step and afterFrame until finished, finish).
-/// Returns false when the scenario could not run (its scene failed to load).
+/// Returns false when the scenario could not run (its scene failed to load) or did not end in
+/// the state it was recorded with.
 bool runScenario(engine::Game& game, const Scenario& scenario, std::ostream& out);
 
 }  // namespace propstorm

@@ -54,7 +54,9 @@ ScenarioRun::ScenarioRun(engine::Game& game, const Scenario& scenario, std::ostr
 ScenarioRun::~ScenarioRun() = default;
 
 bool ScenarioRun::start() {
+  m_chain = std::make_unique<StateHashChain>(m_game.scene());
   m_scenario.store.apply(*m_context);
+  m_scenario.inventory.apply(*m_context);
   // As at the game's start-up: a preset "QualityImg" is the level the scene draws at.
   applyStoredQuality(m_game.store(), m_game.scene());
   if (!m_game.loadScene(m_scenario.scene)) return false;
@@ -85,7 +87,7 @@ void ScenarioRun::runDue() {
 
 bool ScenarioRun::finished() const { return m_context->frame >= m_frames || m_game.quitRequested(); }
 
-void ScenarioRun::finish() {
+bool ScenarioRun::finish() {
   const ScenarioContext& run = *m_context;
   nlohmann::ordered_json line{{"end", true},
                               {"t", run.t},
@@ -98,8 +100,16 @@ void ScenarioRun::finish() {
     if (added > 0) byMessage[name] = added;
   }
   if (!byMessage.empty()) line["errorsByMessage"] = std::move(byMessage);
+  const std::string hash = m_chain->text();
+  line["stateHash"] = hash;
+  const bool same = !m_scenario.recordedStateHash || *m_scenario.recordedStateHash == hash;
+  if (m_scenario.recordedStateHash) line["sameAsRecorded"] = same;
   run.out << line.dump() << '\n';
   run.out.flush();
+  if (!same)
+    m_game.log().error(m_scenario.file + ": /stateHash: the replay ended in state " + hash + ", recorded as " +
+                       *m_scenario.recordedStateHash);
+  return same;
 }
 
 bool runScenario(engine::Game& game, const Scenario& scenario, std::ostream& out) {
@@ -109,8 +119,7 @@ bool runScenario(engine::Game& game, const Scenario& scenario, std::ostream& out
     game.step();
     run.afterFrame();
   }
-  run.finish();
-  return true;
+  return run.finish();
 }
 
 }  // namespace propstorm

@@ -1,8 +1,11 @@
-// The timeline's changes to the scene as a whole: store keys, prefab copies and scene loads.
+// The timeline's changes to the scene as a whole: store keys, the inventory, prefab copies and
+// scene loads.
 #include "apps/propstorm/scenario/ScenarioReader.h"
 #include "apps/propstorm/scenario/ScenarioContext.h"
 #include "apps/propstorm/scenario/TimelineEvents.h"
 #include "engine/core/Euler.h"
+
+#include <limits>
 
 namespace propstorm {
 
@@ -43,6 +46,47 @@ void StoreEvent::apply(ScenarioContext& run) const {
     if (const int* i = std::get_if<int>(&value)) store.setInt(key, *i);
     else if (const float* f = std::get_if<float>(&value)) store.setFloat(key, *f);
     else store.setString(key, std::get<std::string>(value));
+  }
+}
+
+std::optional<InventoryPreset> InventoryPreset::read(ScenarioReader& r, const json& document) {
+  InventoryPreset e;
+  bool ok = true;
+  if (document.contains("coins")) {
+    e.coins = r.wholeNumber(document["coins"], "/coins", 0, std::numeric_limits<int>::max(),
+                            "a coin balance from 0");
+    ok = e.coins.has_value();
+  }
+  if (document.contains("parts")) {
+    const json& parts = document["parts"];
+    if (!parts.is_array()) {
+      r.error("/parts", "expected a list of {\"name\": PART, \"selected\": BOOL}");
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const std::string path = childPath("/parts", i);
+      if (!r.keys(parts[i], path, {"name", "selected"})) {
+        ok = false;
+        continue;
+      }
+      const json* name = r.required(parts[i], "name", path, "the part's name");
+      const auto part = name ? r.text(*name, childPath(path, "name")) : std::nullopt;
+      const auto selected =
+          parts[i].contains("selected") ? r.boolean(parts[i]["selected"], childPath(path, "selected")) : false;
+      if (part && selected) e.parts.emplace_back(*part, *selected);
+      else ok = false;
+    }
+  }
+  if (!ok) return std::nullopt;
+  return e;
+}
+
+void InventoryPreset::apply(ScenarioContext& run) const {
+  engine::Store& store = run.game.store();
+  if (coins) store.addCoins(*coins - store.coins());
+  for (const auto& [part, selected] : parts) {
+    store.grantPart(part);
+    store.setPartSelected(part, selected);
   }
 }
 

@@ -105,6 +105,15 @@ struct MouseEvent {
   void apply(ScenarioContext& run) const;
 };
 
+/// Scroll-wheel notches for the next frame (positive away from the user).
+struct WheelEvent {
+  static constexpr std::string_view kAction = "wheel";
+  static constexpr std::array<std::string_view, 0> kKeys{};
+  float notches = 0.0f;
+  static std::optional<WheelEvent> read(ScenarioReader& r, const nlohmann::json& j, const std::string& path);
+  void apply(ScenarioContext& run) const;
+};
+
 /// The screen size in pixels.
 struct ScreenEvent {
   static constexpr std::string_view kAction = "screen";
@@ -168,6 +177,16 @@ struct StoreEvent {
   void apply(ScenarioContext& run) const;
 };
 
+/// The coin balance and the owned parts (in the order granted, each selected or not) set before
+/// the scene loads, as a recorded session started with them.
+struct InventoryPreset {
+  std::optional<int> coins;
+  std::vector<std::pair<std::string, bool>> parts;
+  /// Reads the top-level "coins" and "parts" of `document`.
+  static std::optional<InventoryPreset> read(ScenarioReader& r, const nlohmann::json& document);
+  void apply(ScenarioContext& run) const;
+};
+
 /// Makes a copy of a prefab at a place, optionally under a parent and with a name.
 struct InstantiateEvent {
   static constexpr std::string_view kAction = "instantiate";
@@ -193,7 +212,7 @@ struct SceneEvent {
 
 using TimelineEvent =
     std::variant<AxisEvent, ButtonEvent, KeyEvent, TouchEvent, ControllerAxisEvent, ControllerButtonEvent,
-                 ControllersEvent, MouseEvent, ScreenEvent, MessageEvent, ChangeEvent, StoreEvent, InstantiateEvent,
+                 ControllersEvent, MouseEvent, WheelEvent, ScreenEvent, MessageEvent, ChangeEvent, StoreEvent, InstantiateEvent,
                  SceneEvent>;
 
 }  // namespace propstorm
