@@ -68,6 +68,7 @@ struct BodyState {
   int layer = 0;
   std::size_t index = 0;  // in WorldState::bodies
   Pose pushed;    // the object's pose as last written to or taken from its Transform
+  std::uint32_t seenChanges = 0;  // the Transform's changeCount when `pushed` was last compared
   Pose previous;  // the pose one step earlier (interpolation)
   bool hasMoveTarget = false;
   Pose moveTarget;

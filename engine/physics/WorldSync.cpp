@@ -137,6 +137,7 @@ void addBody(PhysicsWorld& world, Rigidbody& body) {
   b.setUserIndex(kBodyObject);
   b.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
   teleport(s, {body.transform().position(), body.transform().rotation()});
+  s.seenChanges = body.transform().changeCount();
   s.layer = body.gameObject().layer();
   s.index = w.bodies.size();
   w.bodies.push_back(&body);
@@ -242,7 +243,11 @@ void syncBeforeStep(PhysicsWorld& world) {
         teleport(s, s.moveTarget);
       continue;
     }
+    // A dynamic body whose Transform nobody wrote since it was last looked at stands where Bullet
+    // has it; a kinematic one is handed its pose every step.
+    if (!s.isKinematic && t.changeCount() == s.seenChanges) continue;
     const Pose now{t.position(), t.rotation()};
+    s.seenChanges = t.changeCount();  // after the read, which brings the world pose up to date
     if (now != s.pushed)
       teleport(s, now);
     else if (s.isKinematic)
@@ -263,6 +268,7 @@ void writeBack(PhysicsWorld& world) {
     t.setRotation(pose.rotation);
     // Read back, so that rounding in a parent's transform does not look like a move by code.
     s.pushed = {t.position(), t.rotation()};
+    s.seenChanges = t.changeCount();
   }
 }
 
