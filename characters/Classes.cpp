@@ -1,5 +1,7 @@
 #include "characters/Classes.h"
 
+#include "characters/AI_NAV_Horse.h"
+#include "characters/AI_NAV_Zomb.h"
 #include "characters/MEN_AI.h"
 #include "characters/MEN_PILOT.h"
 #include "characters/SOLDER_AI.h"
@@ -13,6 +15,8 @@ namespace characters {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<ZOMB_AI>("ZOMB_AI");
+  registry.add<AI_NAV_Horse>("AI_NAV_Horse");
+  registry.add<AI_NAV_Zomb>("AI_NAV_Zomb");
   registry.add<ZOMB_AI_BOSS>("ZOMB_AI_BOSS");
   registry.add<Zomby_Generator>("Zomby_Generator");
   registry.add<Zomby_Trigger_Teleport>("Zomby_Trigger_Teleport");

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "characters/NamedClips.h"
 #include "characters/WaypointLoop.h"
 #include "characters/ZombieFields.h"
 #include "combat/CopyTransforms.h"
@@ -107,15 +108,16 @@ engine::Sequence ZOMB_AI::start() {
 }
 
 void ZOMB_AI::registerClips() {
-  engine::Animation* a = body();
-  if (!a) return;
-  const std::pair<const std::string*, const char*> clips[] = {
-      {&idleAnimation, "idle"},         {&walkAnimation, "walk"},         {&runAnimation, "run"},
-      {&hitAnimation, "hit"},           {&attackAnimation, "attack"},     {&destroyAnimation, "destroy"},
-      {&destroyAnimation2, "destroy2"}, {&destroyAnimation3, "destroy3"}, {&startAnimation, "start"},
-      {&undergoundAnimation, "undergound"}};
-  for (const auto& [reference, name] : clips)
-    if (!reference->empty()) a->addClip(*reference, name);
+  addNamedClips(body(), {{idleAnimation, "idle"},
+                         {walkAnimation, "walk"},
+                         {runAnimation, "run"},
+                         {hitAnimation, "hit"},
+                         {attackAnimation, "attack"},
+                         {destroyAnimation, "destroy"},
+                         {destroyAnimation2, "destroy2"},
+                         {destroyAnimation3, "destroy3"},
+                         {startAnimation, "start"},
+                         {undergoundAnimation, "undergound"}});
 }
 
 engine::Sequence ZOMB_AI::rise() {

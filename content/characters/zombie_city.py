@@ -19,7 +19,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "race"))
 
 import build_race_content as race  # noqa: E402
-from scenery import city  # noqa: E402
 
 ROOT = os.path.join(HERE, "..")
 START = [-30, 0.2, -30]  # the square
@@ -30,6 +29,8 @@ MISSIONS = [
     [[-30, 4, 0], [-60, 5, 0], [-60, 4, 30], [-60, 4, 58]],
 ]
 BOSS_AT = [-60, 0, 20]
+HORSE_AT = [-44, 0, -44]      # grazing in a corner of the square
+NAV_ZOMBIE_AT = [0, 0, -100]  # the path-finding zombie waits down the east street
 # The spawner's ten route points: routes 1..3 start at target1, target5 and target8, all end at target4.
 # They rise on the streets 30 m from the square and walk into it, where the missions start.
 ROUTE_POINTS = [[0, 0, -30], [-10, 0, -30], [-20, 0, -26], [-30, 0, -30], [-60, 0, -30], [-48, 0, -30],
@@ -68,7 +69,8 @@ def player_prefab():
         "Compass3d": {"object": drone + "/Compass3d"},
         "StartSound": "race_start", "CountSound": "race_tick", "FieldSound": "race_fail"}}
     return {"name": "PLAYER", "children": [
-        {"prefab": "prefabs/drone.json", "components": [mission],
+        # Tagged "Player": the path-finding zombie walks up to it.
+        {"prefab": "prefabs/drone.json", "tag": "Player", "components": [mission],
          "children": [{"name": "Compass3d", "transform": {"position": [0, 0.6, 0]}}, race.lamp(drone, [-0.12, 0.1, 0])]},
         mission_ui(ui),
         {"name": "HUD", "components": [{"class": "DroneHud"}]},
@@ -124,6 +126,41 @@ def spawner():
             "children": points + starts + displays}
 
 
+def horse():
+    """The horse flees to the far side of a pivot on the square from wherever the drone was."""
+    return [
+        {"name": "Horse_Look", "transform": {"position": HORSE_AT}, "children": [
+            {"name": "Horse_Away", "transform": {"position": [0, 0, -14]}}]},
+        {"name": "Horse", "transform": {"position": HORSE_AT, "rotation": [0, 45, 0]}, "components": [
+            {"class": "CapsuleCollider", "settings": {"radius": 0.5, "height": 1.8, "center": [0, 1.0, 0]}},
+            {"class": "NavMeshAgent", "settings": {"speed": 2, "radius": 0.7, "angularSpeed": 240}},
+            {"class": "AudioSource", "settings": {"playOnAwake": False, "spatialBlend": 1.0}},
+            {"class": "AI_NAV_Horse", "settings": {
+                "loockAt": {"object": "Zombie_Missions/Horse_Look"},
+                "loockInvertTarget": {"object": "Zombie_Missions/Horse_Look/Horse_Away"},
+                "idleAnimation": "anim/horse.json#idle", "walkAnimation": "anim/horse.json#walk",
+                "runAnimation": "anim/horse.json#run"}}],
+         "children": [{"prefab": "prefabs/bodies/horse.json"}]},
+    ]
+
+
+def nav_zombie():
+    return {"name": "Nav_Zomby", "transform": {"position": NAV_ZOMBIE_AT}, "components": [
+        {"class": "CapsuleCollider", "settings": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
+        {"class": "NavMeshAgent", "settings": {"speed": 1.4, "radius": 0.4}},
+        {"class": "AI_NAV_Zomb", "settings": {
+            "idleAnimation": "anim/zombie.json#idle", "walkAnimation": "anim/zombie.json#walk",
+            "attackAnimation": "anim/zombie.json#attack"}}],
+        "children": [{"prefab": "prefabs/bodies/zombie.json"}]}
+
+
+def town():
+    """Location 3 as it stands (scenery, navigation mesh, traffic), without its race content."""
+    with open(os.path.join(ROOT, "scenes/location_3.json")) as f:
+        objects = json.load(f)["objects"]
+    return [o for o in objects if o.get("prefab") != "prefabs/race_location_3.json"]
+
+
 def scene():
     groups = [mission_group(i, gates) for i, gates in enumerate(MISSIONS)]
     # The drone starts at the start point of the stored track; every track number finds one.
@@ -135,9 +172,11 @@ def scene():
         {"name": "Check_Finish_all", "children": starts},
         spawner(),
         boss,
+        nav_zombie(),
+    ] + horse() + [
         {"prefab": "prefabs/characters/zombie_player.json"},
     ]}
-    return {"objects": city() + [missions]}
+    return {"objects": town() + [missions]}
 
 
 def write(relative, document, indent=None):

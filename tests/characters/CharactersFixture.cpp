@@ -5,6 +5,7 @@
 #include "engine/anim/AnimClasses.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClasses.h"
+#include "engine/nav/NavClasses.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,6 +35,7 @@ const engine::BehaviourRegistry& registry() {
     engine::registerAnimClasses(r);
     engine::registerRenderClasses(r);
     engine::registerAudioClasses(r);
+    engine::registerNavClasses(r);
     combat::registerClasses(r);
     characters::registerClasses(r);
     r.add<Heard>("Heard");
