@@ -21,6 +21,7 @@ struct MessageRoute {
   };
   std::uint64_t version = 0;
   std::string name;
+  std::uint64_t nameHash = 0;
   std::vector<Receiver> receivers;
   bool foundByName = false;  // some behaviour in scope has the operation
   int inUse = 0;             // sends walking this route right now
@@ -44,6 +45,10 @@ private:
     std::size_t operator()(const Key& k) const { return static_cast<std::size_t>(k.object * 0x9E3779B97F4A7C15ull ^ k.hash); }
   };
   std::unordered_map<Key, MessageRoute, KeyHash> m_routes;
+  // The route asked for last: the same broadcast repeated each frame skips the table. Entries of
+  // an unordered_map stay put until they are erased, which only trim does.
+  Key m_lastKey{};
+  MessageRoute* m_last = nullptr;
 };
 
 }  // namespace foundation

@@ -115,7 +115,7 @@ void broadcast(engine::GameObject& target, Delivery& d) {
   MessageRoutes& routes = scene.extension<MessageRoutes>();
   MessageRoute& route = routes.slot(target.id(), d.name);
   const std::uint64_t version = scene.structureVersion();
-  const bool fresh = route.version == version && d.name.matches(engine::hashName(route.name), route.name);
+  const bool fresh = route.version == version && d.name.matches(route.nameHash, route.name);
   if (!fresh) {
     if (route.inUse > 0) {
       // A receiver broadcasts the same message again after changing the tree: walk it live.
@@ -126,6 +126,7 @@ void broadcast(engine::GameObject& target, Delivery& d) {
     MessageRoute& rebuilt = routes.slot(target.id(), d.name);
     rebuilt.version = version;
     rebuilt.name = std::string(d.name.text);
+    rebuilt.nameHash = d.name.hash;
     rebuilt.receivers.clear();
     rebuilt.foundByName = false;
     collectRoute(target, d.name, rebuilt);
@@ -134,17 +135,19 @@ void broadcast(engine::GameObject& target, Delivery& d) {
   }
   ++route.inUse;
   d.foundByName = route.foundByName;
+  int called = 0;  // counted here, where the calls cannot change it
   for (const MessageRoute::Receiver& r : route.receivers) {
     // Receivers may reshape the tree while the message goes round; then every later receiver
     // is checked to still be active (destruction waits for the frame's end, so none is gone).
     if (scene.structureVersion() != version && !r.behaviour->gameObject().activeInHierarchy()) continue;
     if (d.kind == r.operation->parameter) {
       r.operation->call(*r.behaviour, d.arg);
-      ++d.called;
+      ++called;
     } else {
       deliverConverted(r.behaviour->gameObject(), *r.behaviour, *r.behaviour->classInfo(), *r.operation, d);
     }
   }
+  d.called += called;
   --route.inUse;
 }
 
