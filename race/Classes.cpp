@@ -10,6 +10,7 @@
 #include "race/Mishens_manager.h"
 #include "race/Mission_01.h"
 #include "race/Mission_02.h"
+#include "race/Video_Operator.h"
 #include "race/camera_rendtext_manager.h"
 #include "race/fade_new.h"
 #include "race/rupor_voice.h"
@@ -35,6 +36,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Fireshow>("Fireshow");
   registry.add<ZombieMissionGate>("ZombieMissionGate");
   registry.add<camera_rendtext_manager>("camera_rendtext_manager");
+  registry.add<Video_Operator>("Video_Operator");
 }
 
 }  // namespace race
