@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/CombatSounds.h"
 #include "combat/HitPoints.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +41,7 @@ void SOLDER_AI::describe(engine::ClassBuilder<SOLDER_AI>& c) {
 }
 
 void SOLDER_AI::onStart() {
+  combat::addCombatClips(scene());  // his shots sound like the weapons' guns
   if (engine::GameObject* drone = scene().find("Drone")) obj_Drone = drone->handle();
   UpdateSphere();
   pRandomMoveFear = scene().random().range(0.0f, 1.0f);

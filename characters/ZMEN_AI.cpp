@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "characters/ZombieRules.h"
+#include "combat/CombatSounds.h"
 #include "combat/HitPoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,7 @@ void ZMEN_AI::describe(engine::ClassBuilder<ZMEN_AI>& c) {
 }
 
 void ZMEN_AI::onStart() {
+  combat::addCombatClips(scene());  // his shots sound like the weapons' guns
   engine::GameObject& idle = scene().createObject("IdleTargetObj");
   idle.transform().setPosition(transform().position());
   // A trigger, so that the target he wanders toward blocks nobody's way.
