@@ -86,6 +86,21 @@ TEST(Race, AFinishedDroneWokenByAPassingOpponentStaysWhereItStopped) {
   EXPECT_LT(s.scene->find("Drone")->transform().position().y, stopped.y - 1.0f);
 }
 
+TEST(Race, TheDroneWaitsOnItsStartPointWithoutSinkingIntoTheGround) {
+  // On these two starts a drone resting on the bare terrain slipped through it.
+  struct Start {
+    int location, track;
+  };
+  for (const Start start : {Start{2, 2}, Start{3, 3}}) {
+    SCOPED_TRACE(start.location * 10 + start.track);
+    RaceScene s;
+    s.openLocation(start.location, 6);
+    s.chooseTrack(start.track);
+    s.run(3.0);
+    EXPECT_GT(s.scene->find("Drone")->transform().position().y, -0.05f);
+  }
+}
+
 TEST(Race, ACrashEndsTheRaceWithRaceOverAndStoresNothing) {
   RaceScene s;
   s.openLocation(1);
