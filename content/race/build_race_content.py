@@ -8,6 +8,8 @@
   content/scenes/location_N.json         per location: its scenery (scenery.py) and the above
 
 Run from the repository root after changing a table:  python3 content/race/build_race_content.py
+These files are written whole: what a location needs goes into the tables here (or scenery.py),
+never into the written files, where the next run would drop it.
 """
 import json
 import math
@@ -480,6 +482,10 @@ def location_prefab(number, location):
     ] + live_camera(location) + [manager]}
 
 
+# People who live on a location, by location number.
+PEOPLE = {3: ["prefabs/location_3_people.json"]}
+
+
 def write(relative, document):
     path = os.path.join(ROOT, relative)
     with open(path, "w") as f:
@@ -496,9 +502,10 @@ def main():
     for number, location in enumerate(LOCATIONS, start=1):
         write("prefabs/race_location_%d.json" % number, location_prefab(number, location))
         starts = [track["start"] for track in location["tracks"]]
-        # The location's own bonus boxes come after the race set-up.
-        objects = scenery(number, starts) + [{"prefab": "prefabs/race_location_%d.json" % number},
-                                             {"prefab": "prefabs/props/bonus_boxes_location_%d.json" % number}]
+        # The location's own bonus boxes and people come after the race set-up.
+        after = ["prefabs/race_location_%d.json" % number, "prefabs/props/bonus_boxes_location_%d.json" % number]
+        after += PEOPLE.get(number, [])
+        objects = scenery(number, starts) + [{"prefab": p} for p in after]
         with open(os.path.join(ROOT, "scenes/location_%d.json" % number), "w") as f:
             json.dump({"objects": objects}, f, indent=1)
             f.write("\n")
