@@ -3,10 +3,17 @@
 #include "world/Any_boxs_optimizier.h"
 #include "world/Bonus_boxs_optimizier.h"
 #include "world/Building.h"
+#include "world/Fx_lodka.h"
+#include "world/Random_position.h"
+#include "world/Random_sound.h"
+#include "world/destroy_naduv.h"
+#include "world/tree_scale.h"
 #include "world/CAR_AI.h"
 #include "world/CarModel.h"
 #include "world/Cars_city_block.h"
 #include "world/CityCarAI.h"
+#include "world/Tennis_Ball_Launcher.h"
+#include "world/Tornado.h"
 #include "world/WheelUpdate.h"
 #include "world/car_collision_event.h"
 #include "world/svetofor_object.h"
@@ -29,6 +36,15 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.add<Cars_city_block>("Cars_city_block");
   registry.add<Any_boxs_optimizier>("Any_boxs_optimizier");
   registry.add<Bonus_boxs_optimizier>("Bonus_boxs_optimizier");
+  registry.add<Tornado>("Tornado");
+  registry.add<tornado_collider>("tornado_collider");
+  registry.add<Tennis_Ball_Launcher>("Tennis_Ball_Launcher");
+  registry.add<Tennis_Ball>("Tennis_Ball");
+  registry.add<tree_scale>("tree_scale");
+  registry.add<Random_position>("Random_position");
+  registry.add<Random_sound>("Random_sound");
+  registry.add<Fx_lodka>("Fx_lodka");
+  registry.add<destroy_naduv>("destroy_naduv");
 }
 
 }  // namespace world
