@@ -14,16 +14,8 @@
 namespace characters {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
-  registry.add<ZOMB_AI>("ZOMB_AI");
-  registry.add<AI_NAV_Horse>("AI_NAV_Horse");
-  registry.add<AI_NAV_Zomb>("AI_NAV_Zomb");
-  registry.add<ZOMB_AI_BOSS>("ZOMB_AI_BOSS");
-  registry.add<Zomby_Generator>("Zomby_Generator");
-  registry.add<Zomby_Trigger_Teleport>("Zomby_Trigger_Teleport");
-  registry.add<MEN_AI>("MEN_AI");
-  registry.add<MEN_PILOT>("MEN_PILOT");
-  registry.add<SOLDER_AI>("SOLDER_AI");
-  registry.add<ZMEN_AI>("ZMEN_AI");
+  registry.addEach<ZOMB_AI, AI_NAV_Horse, AI_NAV_Zomb, ZOMB_AI_BOSS, Zomby_Generator, Zomby_Trigger_Teleport, MEN_AI,
+                   MEN_PILOT, SOLDER_AI, ZMEN_AI>();
 }
 
 }  // namespace characters

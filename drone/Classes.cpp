@@ -24,26 +24,10 @@
 namespace drone {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
-  registry.add<Dont_Destroy>("Dont_Destroy");
-  registry.add<look_at>("look_at");
-  registry.add<Drone_controleNew>("Drone_controleNew");
-  registry.add<DroneHud>("DroneHud");
-  registry.add<GunTarget>("GunTarget");
-  registry.add<Drone_controle>("Drone_controle");
-  registry.add<test_controll>("test_controll");
-  registry.add<test_controll_Math>("test_controll_Math");
-  registry.add<Prop_fx_contact>("Prop_fx_contact");
-  registry.add<Prop_fx_contact_physics>("Prop_fx_contact_physics");
-  registry.add<Luch_fx_contact>("Luch_fx_contact");
-  registry.add<part_broken>("part_broken");
-  registry.add<part_hide>("part_hide");
-  registry.add<lopasti_collision>("lopasti_collision");
-  registry.add<camera_H2D>("camera_H2D");
-  registry.add<FX_CamOver>("FX_CamOver");
-  registry.add<Shake_camera>("Shake_camera");
-  registry.add<engine_pitch>("engine_pitch");
-  registry.add<Start_View_Mesh>("Start_View_Mesh");
-  registry.add<Stabilizate>("Stabilizate");
+  registry.addEach<Dont_Destroy, look_at, Drone_controleNew, DroneHud, GunTarget, Drone_controle, test_controll,
+                   test_controll_Math, Prop_fx_contact, Prop_fx_contact_physics, Luch_fx_contact, part_broken,
+                   part_hide, lopasti_collision, camera_H2D, FX_CamOver, Shake_camera, engine_pitch, Start_View_Mesh,
+                   Stabilizate>();
 }
 
 }  // namespace drone

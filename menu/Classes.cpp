@@ -30,38 +30,13 @@
 namespace menu {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
-  registry.add<InventoryListener>("InventoryListener");
-  registry.add<Menu_script_root>("Menu_script_root");
-  registry.add<MainMenuScreens>("MainMenuScreens");
-  registry.add<GarageBuilder>("GarageBuilder");
-  registry.add<rotate_menu_obj>("rotate_menu_obj");
-  registry.add<GooglePlayServices>("GooglePlayServices");
-  registry.add<AdsPlacement>("AdsPlacement");
-  registry.add<btn_GUI_onTouch>("btn_GUI_onTouch");
-  registry.add<MenuSelectTrigger_touch>("MenuSelectTrigger_touch");
-  registry.add<MenuSelectTrigger>("MenuSelectTrigger");
-  registry.add<btn_cam_change>("btn_cam_change");
-  registry.add<button_Fire>("button_Fire");
-  registry.add<FPSCounter1>("FPSCounter1");
-  registry.add<BatteryFPSCounter>("BatteryFPSCounter");
-  registry.add<colorize>("colorize");
-  registry.add<colorize_FPS_Counter>("colorize_FPS_Counter");
-  registry.add<colorize_mouse_Up>("colorize_mouse_Up");
-  registry.add<Full_screen>("Full_screen");
-  registry.add<music_check>("music_check");
-  registry.add<openMenu>("openMenu");
-  registry.add<menu>("menu");
-  registry.add<scroller>("scroller");
-  registry.add<ScreenshotTaker>("ScreenshotTaker");
-  registry.add<SelectButtonFocus>("SelectButtonFocus");
-  registry.add<SmoothFollow_Car>("SmoothFollow_Car");
-  registry.add<JoystickTester>("JoystickTester");
-  registry.add<Script_Lang_selector>("Script_Lang_selector");
-  registry.add<DetectUnknownControllerMappings>("DetectUnknownControllerMappings");
-  registry.add<test_orbit>("test_orbit");
-  registry.add<test_orbit_touch>("test_orbit_touch");
-  registry.add<SmoothFollow_menu>("SmoothFollow_menu");
-  registry.add<SmoothLookAt_menu>("SmoothLookAt_menu");
+  registry.addEach<InventoryListener, Menu_script_root, MainMenuScreens, GarageBuilder, rotate_menu_obj,
+                   GooglePlayServices, AdsPlacement, btn_GUI_onTouch, MenuSelectTrigger_touch, MenuSelectTrigger,
+                   btn_cam_change, button_Fire, FPSCounter1, BatteryFPSCounter, colorize, colorize_FPS_Counter,
+                   colorize_mouse_Up, Full_screen, music_check, openMenu, menu, scroller, ScreenshotTaker,
+                   SelectButtonFocus, SmoothFollow_Car, JoystickTester, Script_Lang_selector,
+                   DetectUnknownControllerMappings, test_orbit, test_orbit_touch, SmoothFollow_menu,
+                   SmoothLookAt_menu>();
 }
 
 }  // namespace menu

@@ -20,23 +20,9 @@
 namespace race {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
-  registry.add<fade_new>("fade_new");
-  registry.add<Mission_01>("Mission_01");
-  registry.add<Mission_02>("Mission_02");
-  registry.add<CharacterDamage_PickUp>("CharacterDamage_PickUp");
-  registry.add<Mishens_manager>("Mishens_manager");
-  registry.add<CharacterDamage_bike>("CharacterDamage_bike");
-  registry.add<scene_manager>("scene_manager");
-  registry.add<GatePilot>("GatePilot");
-  registry.add<Drone_bot_move>("Drone_bot_move");
-  registry.add<Lampochki>("Lampochki");
-  registry.add<rupor_voice>("rupor_voice");
-  registry.add<Chelovec_anim>("Chelovec_anim");
-  registry.add<Audience_Damage>("Audience_Damage");
-  registry.add<Fireshow>("Fireshow");
-  registry.add<ZombieMissionGate>("ZombieMissionGate");
-  registry.add<camera_rendtext_manager>("camera_rendtext_manager");
-  registry.add<Video_Operator>("Video_Operator");
+  registry.addEach<fade_new, Mission_01, Mission_02, CharacterDamage_PickUp, Mishens_manager, CharacterDamage_bike,
+                   scene_manager, GatePilot, Drone_bot_move, Lampochki, rupor_voice, Chelovec_anim, Audience_Damage,
+                   Fireshow, ZombieMissionGate, camera_rendtext_manager, Video_Operator>();
 }
 
 }  // namespace race

@@ -21,27 +21,10 @@
 namespace sandbox {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
-  registry.add<Engine>("Engine");
-  registry.add<AttitudeControl>("AttitudeControl");
-  registry.add<DumbAttitudeControl>("DumbAttitudeControl");
-  registry.add<FlightControlScript>("FlightControlScript");
-  registry.add<Calibrate>("Calibrate");
-  registry.add<RotationSensor>("RotationSensor");
-  registry.add<Altimeter>("Altimeter");
-  registry.add<TestEngine>("TestEngine");
-  registry.add<ReadOutScript>("ReadOutScript");
-  registry.add<Debugger>("Debugger");
-  registry.add<CamControl>("CamControl");
-  registry.add<ReadOut>("ReadOut");
-  registry.add<Telemetry>("Telemetry");
-  registry.add<AppRoot>("AppRoot");
-  registry.add<SimpleFlight>("SimpleFlight");
-  registry.add<HudController>("HudController");
-  registry.add<CreateHudElement>("CreateHudElement");
-  registry.add<CreateHudElementCompass>("CreateHudElementCompass");
-  registry.add<NameLabel>("NameLabel");
-  registry.add<LookAtCamera>("LookAtCamera");
-  registry.add<GroundSpeedSensor>("GroundSpeedSensor");
+  registry.addEach<Engine, AttitudeControl, DumbAttitudeControl, FlightControlScript, Calibrate, RotationSensor,
+                   Altimeter, TestEngine, ReadOutScript, Debugger, CamControl, ReadOut, Telemetry, AppRoot,
+                   SimpleFlight, HudController, CreateHudElement, CreateHudElementCompass, NameLabel, LookAtCamera,
+                   GroundSpeedSensor>();
 }
 
 }  // namespace sandbox

@@ -23,28 +23,10 @@
 namespace world {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
-  registry.add<Landscape>("Landscape");
-  registry.add<Scatter>("Scatter");
-  registry.add<Building>("Building");
-  registry.add<CarModel>("CarModel");
-  registry.add<CAR_AI>("CAR_AI");
-  registry.add<CityCarAI>("CityCarAI");
-  registry.add<WheelUpdate>("WheelUpdate");
-  registry.add<rotate_wheels>("rotate_wheels");
-  registry.add<car_collision_event>("car_collision_event");
-  registry.add<svetofor_object>("svetofor_object");
-  registry.add<Cars_city_block>("Cars_city_block");
-  registry.add<Any_boxs_optimizier>("Any_boxs_optimizier");
-  registry.add<Bonus_boxs_optimizier>("Bonus_boxs_optimizier");
-  registry.add<Tornado>("Tornado");
-  registry.add<tornado_collider>("tornado_collider");
-  registry.add<Tennis_Ball_Launcher>("Tennis_Ball_Launcher");
-  registry.add<Tennis_Ball>("Tennis_Ball");
-  registry.add<tree_scale>("tree_scale");
-  registry.add<Random_position>("Random_position");
-  registry.add<Random_sound>("Random_sound");
-  registry.add<Fx_lodka>("Fx_lodka");
-  registry.add<destroy_naduv>("destroy_naduv");
+  registry.addEach<Landscape, Scatter, Building, CarModel, CAR_AI, CityCarAI, WheelUpdate, rotate_wheels,
+                   car_collision_event, svetofor_object, Cars_city_block, Any_boxs_optimizier, Bonus_boxs_optimizier,
+                   Tornado, tornado_collider, Tennis_Ball_Launcher, Tennis_Ball, tree_scale, Random_position,
+                   Random_sound, Fx_lodka, destroy_naduv>();
 }
 
 }  // namespace world

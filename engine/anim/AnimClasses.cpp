@@ -8,9 +8,7 @@
 namespace engine {
 
 void registerAnimClasses(BehaviourRegistry& registry) {
-  registry.add<Animation>("Animation");
-  registry.add<Animator>("Animator");
-  registry.add<ClipCycler>("ClipCycler");
+  registry.addEach<Animation, Animator, ClipCycler>();
 }
 
 }  // namespace engine

@@ -8,9 +8,7 @@
 namespace engine {
 
 void registerAudioClasses(BehaviourRegistry& registry) {
-  registry.add<AudioSource>("AudioSource");
-  registry.add<AudioListener>("AudioListener");
-  registry.add<AudioHighPassFilter>("AudioHighPassFilter");
+  registry.addEach<AudioSource, AudioListener, AudioHighPassFilter>();
 }
 
 }  // namespace engine

@@ -8,9 +8,7 @@
 namespace engine {
 
 void registerNavClasses(BehaviourRegistry& registry) {
-  registry.add<WaypointPathMover>("WaypointPathMover");
-  registry.add<NavMeshSurface>("NavMeshSurface");
-  registry.add<NavMeshAgent>("NavMeshAgent");
+  registry.addEach<WaypointPathMover, NavMeshSurface, NavMeshAgent>();
 }
 
 }  // namespace engine

@@ -97,17 +97,8 @@ void CharacterController::describe(ClassBuilder<CharacterController>& c) {
 }
 
 void registerPhysicsClasses(BehaviourRegistry& registry) {
-  registry.add<Rigidbody>("Rigidbody");
-  registry.add<BoxCollider>("BoxCollider");
-  registry.add<SphereCollider>("SphereCollider");
-  registry.add<CapsuleCollider>("CapsuleCollider");
-  registry.add<MeshCollider>("MeshCollider");
-  registry.add<TerrainCollider>("TerrainCollider");
-  registry.add<HingeJoint>("HingeJoint");
-  registry.add<ConeTwistJoint>("ConeTwistJoint");
-  registry.add<FixedJoint>("FixedJoint");
-  registry.add<SpringJoint>("SpringJoint");
-  registry.add<CharacterController>("CharacterController");
+  registry.addEach<Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, TerrainCollider, HingeJoint,
+                   ConeTwistJoint, FixedJoint, SpringJoint, CharacterController>();
 }
 
 }  // namespace engine

@@ -14,17 +14,9 @@
 namespace engine {
 
 void registerRenderClasses(BehaviourRegistry& registry) {
-  registry.add<Camera>("Camera");
-  registry.add<Light>("Light");
-  registry.add<PrimitiveMeshFilter>("MeshFilter");
-  registry.add<MeshRenderer>("MeshRenderer");
-  registry.add<ParticleSystem>("ParticleSystem");
-  registry.add<TrailRenderer>("TrailRenderer");
-  registry.add<ScreenOverlay>("ScreenOverlay");
-  registry.add<RenderSettings>("RenderSettings");
-  registry.add<DepthOfField>("DepthOfField");
-  registry.add<Glow>("Glow");
-  registry.add<VideoGlitch>("VideoGlitch");
+  registry.addEach<Camera, Light, MeshRenderer, ParticleSystem, TrailRenderer, ScreenOverlay, RenderSettings,
+                   DepthOfField, Glow, VideoGlitch>();
+  registry.add<PrimitiveMeshFilter>("MeshFilter");  // scene files' MeshFilter builds primitive shapes
 }
 
 }  // namespace engine

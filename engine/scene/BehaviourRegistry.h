@@ -11,6 +11,7 @@
 #include "engine/core/ClassCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/ClassInfo.h"
+#include "engine/scene/ClassName.h"
 #include "engine/scene/FieldCodec.h"
 
 namespace engine {
@@ -53,6 +54,11 @@ public:
   /// std::logic_error.
   template <class T>
   const ClassInfo& add(std::string_view name);
+  /// Registers each class under its own name (className), in the order given.
+  template <class... T>
+  void addEach() {
+    (add<T>(className<T>()), ...);
+  }
 
   const ClassInfo* find(std::string_view name) const;
   const ClassInfo* classOf(std::type_index type) const override;

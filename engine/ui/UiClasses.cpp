@@ -15,17 +15,8 @@
 namespace engine {
 
 void registerUiClasses(BehaviourRegistry& registry) {
-  registry.add<UiRect>("UiRect");
-  registry.add<UiText>("UiText");
-  registry.add<UiImage>("UiImage");
-  registry.add<UiButton>("UiButton");
-  registry.add<UiSlider>("UiSlider");
-  registry.add<UiToggle>("UiToggle");
-  registry.add<UiWindow>("UiWindow");
-  registry.add<UiNavigator>("UiNavigator");
-  registry.add<UiScreenTexture>("UiScreenTexture");
-  registry.add<UiScreenText>("UiScreenText");
-  registry.add<UiText3D>("UiText3D");
+  registry.addEach<UiRect, UiText, UiImage, UiButton, UiSlider, UiToggle, UiWindow, UiNavigator, UiScreenTexture,
+                   UiScreenText, UiText3D>();
 }
 
 }  // namespace engine

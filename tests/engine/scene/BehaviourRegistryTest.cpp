@@ -9,6 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/BehaviourRegistry.h"
 
+class AtGlobalScope : public engine::Behaviour {};
+namespace outer::inner {
+class Nested : public engine::Behaviour {};
+}  // namespace outer::inner
+
 namespace {
 
 using engine::ArgKind;
@@ -108,6 +113,19 @@ TEST(BehaviourRegistry, RegisteringTwiceThrowsAndLeavesTheTableAsItWas) {
     EXPECT_EQ(registry.add<ManyOperations>("ManyOperations").name, "ManyOperations");
     EXPECT_EQ(registry.add<UncopyableWithoutSettings>("UncopyableWithoutSettings").operations().size(), 1u);
   }
+}
+
+TEST(BehaviourRegistry, AddEachRegistersEveryClassUnderItsDeclaredNameInTheOrderGiven) {
+  static_assert(engine::className<AtGlobalScope>() == "AtGlobalScope");
+  static_assert(engine::className<outer::inner::Nested>() == "Nested");
+  static_assert(engine::className<Plain>() == "Plain");  // in an unnamed namespace
+  BehaviourRegistry registry;
+  registry.addEach<outer::inner::Nested, Plain, AtGlobalScope>();
+  ASSERT_EQ(registry.classes().size(), 3u);
+  EXPECT_EQ(registry.classes()[0].name, "Nested");
+  EXPECT_EQ(registry.classes()[1].name, "Plain");
+  EXPECT_EQ(registry.classes()[2].name, "AtGlobalScope");
+  EXPECT_EQ(registry.find("Plain"), registry.classOf(typeid(Plain)));
 }
 
 TEST(BehaviourRegistry, OperationsAreFoundByExactNameWithTheirParameterKind) {
