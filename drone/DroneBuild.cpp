@@ -1,8 +1,9 @@
+// Drone_controleNew's build: the stored parts shown, and the mass, drag, motor power, drain and modules they give.
 #include <array>
 #include <string>
 
-#include "drone/BuildTables.h"
-#include "drone/DroneParts.h"
+#include "drone/rules/BuildTables.h"
+#include "drone/rules/DroneParts.h"
 #include "drone/Drone_controleNew.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,6 +1,5 @@
-// The drone's coin display and pickups: the award queue shown one a second, bonus boxes and coins
-// flown through, the stunt and set bonuses.
-#include "drone/CoinAwards.h"
+// Drone_controleNew's coins: the award queue shown one a second, bonus boxes and coins flown through, bonuses.
+#include "drone/rules/CoinAwards.h"
 #include "drone/Drone_controleNew.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"

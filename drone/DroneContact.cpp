@@ -1,3 +1,4 @@
+// Helpers of the drone's parts: whether a collider is the drone's own, one-shot sounds, particle bursts.
 #include "drone/DroneContact.h"
 
 #include "engine/audio/AudioSource.h"

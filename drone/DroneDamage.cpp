@@ -1,7 +1,8 @@
-#include "drone/DamageRules.h"
+// Drone_controleNew's damage: hits and their effects, hard collisions and side landings, the crash sequence.
+#include "drone/rules/DamageRules.h"
 #include "drone/DroneContact.h"
 #include "drone/Drone_controleNew.h"
-#include "drone/FlightModel.h"
+#include "drone/rules/FlightModel.h"
 #include "drone/part_broken.h"
 #include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"

@@ -1,3 +1,4 @@
+// Drone_controleNew's flight: physics step (thrust, attitude, battery), wind, ground cushion, speed, range, survey.
 #include <algorithm>
 #include <cmath>
 
@@ -5,7 +6,7 @@
 
 #include "drone/DroneContact.h"
 #include "drone/Drone_controleNew.h"
-#include "drone/FlightModel.h"
+#include "drone/rules/FlightModel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Euler.h"
 #include "engine/core/GameObject.h"

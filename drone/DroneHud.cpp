@@ -1,7 +1,8 @@
+// DroneHud: the screens in flight built in code (HUD, pause window, options panel, not-enough-coins window).
 #include "drone/DroneHud.h"
 
 #include "drone/Drone_controleNew.h"
-#include "drone/StickLayout.h"
+#include "drone/rules/StickLayout.h"
 #include "engine/app/Game.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"

@@ -1,9 +1,10 @@
+// Drone_controleNew's input: the sticks in the four input modes, the option switches and the mapping screen.
 #include <cstdio>
 #include <string>
 
-#include "drone/DroneParts.h"
+#include "drone/rules/DroneParts.h"
 #include "drone/Drone_controleNew.h"
-#include "drone/StickLayout.h"
+#include "drone/rules/StickLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"

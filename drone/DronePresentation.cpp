@@ -1,3 +1,4 @@
+// Drone_controleNew's presentation: camera views and flashes, engine, radio and wind sounds, trail and wash.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -6,9 +7,9 @@
 #include <glm/geometric.hpp>
 
 #include "drone/DroneContact.h"
-#include "drone/DroneParts.h"
+#include "drone/rules/DroneParts.h"
 #include "drone/Drone_controleNew.h"
-#include "drone/PresentationRules.h"
+#include "drone/rules/PresentationRules.h"
 #include "engine/audio/AudioHighPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

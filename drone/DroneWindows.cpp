@@ -1,7 +1,6 @@
-// The drone's windows in flight: the HUD and its telemetry, pause, not enough coins, the options
-// panel, and leaving or restarting the level behind the fade.
+// Drone_controleNew's windows in flight: HUD telemetry, pause, not enough coins, options, leaving the level.
 #include "drone/Drone_controleNew.h"
-#include "drone/Telemetry.h"
+#include "drone/rules/Telemetry.h"
 #include "engine/app/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

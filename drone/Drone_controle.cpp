@@ -1,3 +1,4 @@
+// Drone_controle: the simple keyboard-flown drone.
 #include "drone/Drone_controle.h"
 
 #include <iterator>

@@ -1,9 +1,10 @@
+// Drone_controleNew's settings, start-up and placement, time scale and its reach to the scene's services.
 #include "drone/Drone_controleNew.h"
 
 #include <glm/geometric.hpp>
 
 #include "drone/DroneContact.h"
-#include "drone/DroneParts.h"
+#include "drone/rules/DroneParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "drone/StickLayout.h"
+#include "drone/rules/StickLayout.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Random.h"
@@ -37,13 +37,13 @@ class Drone_controleNew : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<Drone_controleNew>& c);
 
-  // ---- control axes, each in [-1, 1], written every physics step from the input
+  // ---- control axes, each in [-1, 1], written every physics step from the input (DroneInput.cpp)
   float Yaw_Axis_Y = 0.0f;    ///< throttle
   float Pitch_Axis_X = 0.0f;  ///< yaw
   float Tilt_Axis_X = 0.0f;   ///< roll
   float Tilt_Axis_Y = 0.0f;   ///< pitch
 
-  // ---- flight state
+  // ---- flight state: stepped in DroneFlight.cpp by the rules of rules/FlightModel.h
   bool pActive = false;                  ///< engines running
   bool pDead = true;                     ///< crashed or not yet started
   float hitPoints = 100.0f;              ///< battery charge and health, percent
@@ -91,7 +91,7 @@ public:
   engine::ObjectHandle objCheckFinish;   ///< "Check_Finish_all", parent of the start points
   engine::ObjectHandle objBoxsBonus;     ///< "Boxs_Bonus", the bonus box group
 
-  // ---- input modes and mapping
+  // ---- input modes and mapping: DroneInput.cpp, stick layouts in rules/StickLayout.h
   int ifGameInput = 0;                   ///< 0 touch, 1 gamepad, 2 custom mapped, 3 keyboard
   bool LeftHandedMode = false;           ///< stick layout: true Mode 2, false Mode 1
   bool ifXinput = false;                 ///< gamepad second stick on "XX"/"XY" instead of "1X"/"1Y"
@@ -109,7 +109,7 @@ public:
   std::string joysticks, inputTextAxis, buttonText, inputAlertInput;            ///< mapping screen texts
   std::string inputThrottle, inputYaw, inputPitch, inputRoll, inputCamera, inputPause;
 
-  // ---- build
+  // ---- build: DroneBuild.cpp by the tables of rules/BuildTables.h; part fields in rules/DroneParts.h
   int pCurrentSelFrameProgress = 0, pCurrentSelMotorProgress = 0, pCurrentSelBattaryProgress = 0;
   int pCurrentSelFpvProgress = 0, pCurrentSelTELProgress = 0, pCurrentSelGPSProgress = 0;
   int pCurrentSelSENSProgress = 0, pCurrentSelPIDProgress = 0;
@@ -133,7 +133,7 @@ public:
   engine::ObjectHandle Obj_Motor_6_700_1, Obj_Motor_6_700_2, Obj_Motor_6_700_3, Obj_Motor_6_700_4, Obj_Motor_6_700_5, Obj_Motor_6_700_6;
   engine::ObjectHandle Obj_Motor_6_1000_1, Obj_Motor_6_1000_2, Obj_Motor_6_1000_3, Obj_Motor_6_1000_4, Obj_Motor_6_1000_5, Obj_Motor_6_1000_6;
 
-  // ---- damage
+  // ---- damage: DroneDamage.cpp by the rules of rules/DamageRules.h
   float gotHitTimer = -1.0f;             ///< game time before which hit effects are not repeated
   std::string painLittle, painBig, die;  ///< clip names
   std::string pSounLowBattery;           ///< clip of the low-battery alert
@@ -141,7 +141,8 @@ public:
   float pVelocityMax = 0.2f;             ///< speed-measure threshold of a hard impact
   engine::Prefab objExplode;             ///< made by Explode at the drone
 
-  // ---- cameras, windows, coins (state; drawing and sound come with the presentation)
+  // ---- cameras and sounds: DronePresentation.cpp (rules/PresentationRules.h); windows: DroneWindows.cpp
+  // (rules/Telemetry.h), drawn by DroneHud; coins: DroneCoins.cpp (rules/CoinAwards.h)
   engine::ObjectHandle cameraDynamic, cam_weapon, cam_h2d, cam_master, cam_external, HudInterfaceObj;
   /// The pause and not-enough-coins windows; without one in the scene the game is never paused
   /// for it, since nothing could close it again.
@@ -183,7 +184,7 @@ public:
   engine::ObjectHandle tempTriggerObj;   ///< the bonus box passed last
   bool ifpswith = true;                  ///< pickups are counted (off for 0.25 s after each)
 
-  // ---- flight: start-up, state, placement
+  // ---- flight: start-up, placement and time scale in Drone_controleNew.cpp, the rest in DroneFlight.cpp
   /// The start-up sequence: to the start point, build, 3 s hold, then flying.
   engine::Sequence StartDrone();
   /// Engines on or off; off also hides the on-screen sticks, on shows them in touch mode.
@@ -215,7 +216,7 @@ public:
   /// The stunt latch: marks a flip for 0.5 s.
   engine::Sequence SwitchRot();
 
-  // ---- input
+  // ---- input: DroneInput.cpp
   void GetInput();
   /// Input mode from mySliderInput (0..3), with its caption.
   void ChangeInput();
@@ -242,13 +243,13 @@ public:
   /// Shows or hides both on-screen sticks and their backgrounds.
   void ChangeActiveJoysticks(bool shown);
 
-  // ---- build
+  // ---- build: DroneBuild.cpp
   /// Builds the drone from the stored parts: models shown, mass, drag, motor power, drain, modules.
   void ConstructCopter();
   /// Motor power factors for motor progress 1..3; other values change nothing.
   void ChangeMotor(int motor);
 
-  // ---- damage and crash
+  // ---- damage and crash: DroneDamage.cpp
   /// Takes `damage` percent of charge, with hit effects rate-limited by gotHitTimer.
   void ApplyDamage(float damage);
   void GetHit(float damage);
@@ -257,7 +258,7 @@ public:
   /// Makes objExplode at the drone.
   void Explode();
 
-  // ---- cameras, sounds, windows, coins
+  // ---- cameras and sounds: DronePresentation.cpp; windows and options: DroneWindows.cpp; coins: DroneCoins.cpp
   /// Selects a camera view: the stored one when `first`, else the next of 0 → 1 → 2 → 0.
   void CameraSelect(bool first);
   /// Puts the external rig beside the drone.

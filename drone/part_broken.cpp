@@ -1,6 +1,6 @@
 #include "drone/part_broken.h"
 
-#include "drone/DamageRules.h"
+#include "drone/rules/DamageRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"

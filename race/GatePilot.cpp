@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "drone/Drone_controleNew.h"
-#include "drone/StickLayout.h"
+#include "drone/rules/StickLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"

@@ -1,6 +1,6 @@
 // The coin display and pickups: the rule of one pickup by table, and the award queue in a running
 // drone scene (one award a second, each with the caption in force, the balance holder told).
-#include "drone/CoinAwards.h"
+#include "drone/rules/CoinAwards.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // particles and the speed trail.
 #include <gtest/gtest.h>
 
-#include "drone/PresentationRules.h"
+#include "drone/rules/PresentationRules.h"
 #include "engine/audio/AudioHighPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drone/GunTarget.h"
-#include "drone/Telemetry.h"
+#include "drone/rules/Telemetry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiWindow.h"
 #include "foundation/StoreKeys.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drone/FlightModel.h"
+#include "drone/rules/FlightModel.h"
 
 namespace {
 

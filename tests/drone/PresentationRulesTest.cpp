@@ -1,7 +1,7 @@
 // The tables of the drone's cameras and engine sound, as pure calculations.
 #include <gtest/gtest.h>
 
-#include "drone/PresentationRules.h"
+#include "drone/rules/PresentationRules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "drone/CoinAwards.h"
+#include "drone/rules/CoinAwards.h"
 
 namespace drone {
 

@@ -1,4 +1,4 @@
-#include "drone/BuildTables.h"
+#include "drone/rules/BuildTables.h"
 
 namespace drone {
 

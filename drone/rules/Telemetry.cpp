@@ -1,4 +1,4 @@
-#include "drone/Telemetry.h"
+#include "drone/rules/Telemetry.h"
 
 #include <cmath>
 #include <cstdio>

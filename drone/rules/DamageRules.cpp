@@ -1,4 +1,4 @@
-#include "drone/DamageRules.h"
+#include "drone/rules/DamageRules.h"
 
 namespace drone {
 

@@ -1,4 +1,4 @@
-#include "drone/FlightModel.h"
+#include "drone/rules/FlightModel.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,4 +1,4 @@
-#include "drone/StickLayout.h"
+#include "drone/rules/StickLayout.h"
 
 namespace drone {
 

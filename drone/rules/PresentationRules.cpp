@@ -1,4 +1,4 @@
-#include "drone/PresentationRules.h"
+#include "drone/rules/PresentationRules.h"
 
 #include <algorithm>
 
