@@ -56,16 +56,21 @@ void Drone_controleNew::readControls() {
   const engine::InputState* in = input();
   const auto sources = axisSources(ifGameInput, LeftHandedMode, ifXinput, customMapping());
   if (!in || !sources) return;
-  float* axes[4] = {&Pitch_Axis_X, &Yaw_Axis_Y, &Tilt_Axis_X, &Tilt_Axis_Y};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const float value = in->axis((*sources)[i].name);
-    *axes[i] = (*sources)[i].negate ? -value : value;
-  }
+  auto read = [in](const AxisRead& source) {
+    const float value = in->axis(source.name);
+    return source.negate ? -value : value;
+  };
+  Pitch_Axis_X = read(sources->yaw);
+  Yaw_Axis_Y = read(sources->throttle);
+  Tilt_Axis_X = read(sources->roll);
+  Tilt_Axis_Y = read(sources->pitch);
 }
 
 CustomMapping Drone_controleNew::customMapping() const {
-  return {{inputMapped_Yaw, inputMapped_Throttle, inputMapped_Roll, inputMapped_Pitch},
-          {InvertInputYaw, InvertInputThrottle, InvertInputRoll, InvertInputPitch}};
+  return {.axes = {.yaw = inputMapped_Yaw, .throttle = inputMapped_Throttle, .roll = inputMapped_Roll,
+                   .pitch = inputMapped_Pitch},
+          .inverted = {.yaw = InvertInputYaw, .throttle = InvertInputThrottle, .roll = InvertInputRoll,
+                       .pitch = InvertInputPitch}};
 }
 
 void Drone_controleNew::gamepadButtons() {

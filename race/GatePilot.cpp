@@ -45,8 +45,7 @@ void GatePilot::onPhysicsStep() {
   const auto sources = drone::axisSources(drone->ifGameInput, drone->LeftHandedMode, drone->ifXinput, {});
   if (!sources) return;
 
-  // Sticks in the drone's own order: yaw, throttle, roll, pitch.
-  float sticks[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  drone::Sticks<float> sticks;
   const engine::GameObject* gate = mission->pTargTransf.get();
   if (gate && mission->pStartMiss) {
     const glm::vec3 position = transform().position();
@@ -63,15 +62,21 @@ void GatePilot::onPhysicsStep() {
     const float heading = std::atan2(glm::dot(level, right), glm::dot(level, forward));
 
     const float wanted = (distance < easeDistance ? gateSpeed : cruiseSpeed) * std::max(0.0f, std::cos(heading));
-    sticks[0] = stick(kYawGain * heading);
+    sticks.yaw = stick(kYawGain * heading);
     // The pitch stick tips the nose down (forward) when negative.
-    sticks[3] = stick(-kSpeedGain * (wanted - glm::dot(velocity, forward)));
+    sticks.pitch = stick(-kSpeedGain * (wanted - glm::dot(velocity, forward)));
     // The roll stick banks left when negative, so drift to the right is met with a positive one.
-    sticks[2] = stick(kDriftGain * glm::dot(velocity, right));
-    const float tilt = std::abs(sticks[3]) + std::abs(sticks[2]);
-    sticks[1] = stick(kHeightGain * to.y - kClimbDamping * velocity.y + kTiltHoverGain * tilt * 0.25f);
+    sticks.roll = stick(kDriftGain * glm::dot(velocity, right));
+    const float tilt = std::abs(sticks.pitch) + std::abs(sticks.roll);
+    sticks.throttle = stick(kHeightGain * to.y - kClimbDamping * velocity.y + kTiltHoverGain * tilt * 0.25f);
   }
-  for (std::size_t i = 0; i < 4; ++i) input->setAxis((*sources)[i].name, (*sources)[i].negate ? -sticks[i] : sticks[i]);
+  auto set = [input](const drone::AxisRead& source, float value) {
+    input->setAxis(source.name, source.negate ? -value : value);
+  };
+  set(sources->yaw, sticks.yaw);
+  set(sources->throttle, sticks.throttle);
+  set(sources->roll, sticks.roll);
+  set(sources->pitch, sticks.pitch);
 }
 
 }  // namespace race

@@ -6,25 +6,28 @@ std::optional<AxisSources> axisSources(int mode, bool mode2, bool xinput, const 
   switch (mode) {
     case kTouchInput:
       // The cyclic stick's axes point the other way from the attitude targets.
-      if (mode2) return AxisSources{{{"0XT"}, {"0YT"}, {"1XT", true}, {"1YT", true}}};
-      return AxisSources{{{"1XT"}, {"1YT"}, {"0XT", true}, {"0YT", true}}};
+      if (mode2) return AxisSources{.yaw = {"0XT"}, .throttle = {"0YT"}, .roll = {"1XT", true}, .pitch = {"1YT", true}};
+      return AxisSources{.yaw = {"1XT"}, .throttle = {"1YT"}, .roll = {"0XT", true}, .pitch = {"0YT", true}};
     case kGamepadDefault: {
       const std::string second = xinput ? "X" : "1";
-      if (mode2) return AxisSources{{{"0X"}, {"0Y"}, {second + "X"}, {second + "Y"}}};
-      return AxisSources{{{second + "X", true}, {second + "Y", true}, {"0X", true}, {"0Y", true}}};
+      if (mode2) return AxisSources{.yaw = {"0X"}, .throttle = {"0Y"}, .roll = {second + "X"}, .pitch = {second + "Y"}};
+      return AxisSources{
+          .yaw = {second + "X", true}, .throttle = {second + "Y", true}, .roll = {"0X", true}, .pitch = {"0Y", true}};
     }
     case kCustomMapped: {
       // Throttle and roll read inverted unless their switch is on; yaw and pitch the other way.
-      const auto& m = mapping;
-      return AxisSources{{{m.axes[0], m.inverted[0]},
-                          {m.axes[1], !m.inverted[1]},
-                          {m.axes[2], !m.inverted[2]},
-                          {m.axes[3], m.inverted[3]}}};
+      const auto& [axes, inverted] = mapping;
+      return AxisSources{.yaw = {axes.yaw, inverted.yaw},
+                         .throttle = {axes.throttle, !inverted.throttle},
+                         .roll = {axes.roll, !inverted.roll},
+                         .pitch = {axes.pitch, inverted.pitch}};
     }
     case kKeyboardInput:
-      if (mode2) return AxisSources{{{"Horizontal_key"}, {"Vertical key"}, {"Horizontal_key2"}, {"Vertical key2"}}};
-      return AxisSources{
-          {{"Horizontal_key2", true}, {"Vertical key2", true}, {"Horizontal_key", true}, {"Vertical key", true}}};
+      if (mode2)
+        return AxisSources{.yaw = {"Horizontal_key"}, .throttle = {"Vertical key"}, .roll = {"Horizontal_key2"},
+                           .pitch = {"Vertical key2"}};
+      return AxisSources{.yaw = {"Horizontal_key2", true}, .throttle = {"Vertical key2", true},
+                         .roll = {"Horizontal_key", true}, .pitch = {"Vertical key", true}};
     default:
       return std::nullopt;
   }

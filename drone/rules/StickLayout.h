@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -15,14 +14,20 @@ struct AxisRead {
   bool negate = false;
 };
 
-/// Where the four control axes come from, in the order yaw (`Pitch_Axis_X`), throttle
-/// (`Yaw_Axis_Y`), roll (`Tilt_Axis_X`), pitch (`Tilt_Axis_Y`).
-using AxisSources = std::array<AxisRead, 4>;
+/// One thing for each of the four control axes: yaw (`Pitch_Axis_X`), throttle (`Yaw_Axis_Y`),
+/// roll (`Tilt_Axis_X`) and pitch (`Tilt_Axis_Y`).
+template <class T>
+struct Sticks {
+  T yaw{}, throttle{}, roll{}, pitch{};
+};
 
-/// The player's custom mapping: axis names and the four invert switches, in the same order.
+/// Where the four control axes come from.
+using AxisSources = Sticks<AxisRead>;
+
+/// The player's custom mapping: the axis names and the invert switches.
 struct CustomMapping {
-  std::array<std::string, 4> axes;  ///< yaw, throttle, roll, pitch
-  std::array<bool, 4> inverted{};   ///< yaw, throttle, roll, pitch
+  Sticks<std::string> axes;
+  Sticks<bool> inverted;
 };
 
 /// The axis sources for an input mode; `mode2` is the stick layout (true = Mode 2) and `xinput`

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
+#include "drone/rules/StickLayout.h"
 #include "foundation/StoreKeys.h"
 #include "tests/drone/DroneFixture.h"
 
@@ -22,25 +22,28 @@ const std::pair<int, float> kControllerValues[] = {{1, 0.41f}, {2, 0.42f}, {4, 0
 
 struct ModeCase {
   int mode;
-  bool mode2, xinput;
-  std::array<bool, 4> inverted;        // custom mapping: yaw, throttle, roll, pitch
-  std::array<float, 4> yawThrottleRollPitch;
+  bool mode2 = false, xinput = false;
+  drone::Sticks<bool> inverted{};  // custom mapping
+  drone::Sticks<float> expected{};
 };
 
 TEST(DroneInput, EachModeAndLayoutReadsItsAxesWithTheirSigns) {
   const ModeCase cases[] = {
-      {0, true, false, {}, {0.11f, 0.12f, -0.13f, -0.14f}},
-      {0, false, false, {}, {0.13f, 0.14f, -0.11f, -0.12f}},
-      {1, true, true, {}, {0.21f, 0.22f, 0.25f, 0.26f}},
-      {1, true, false, {}, {0.21f, 0.22f, 0.23f, 0.24f}},
-      {1, false, true, {}, {-0.25f, -0.26f, -0.21f, -0.22f}},
-      {1, false, false, {}, {-0.23f, -0.24f, -0.21f, -0.22f}},
+      {.mode = 0, .mode2 = true, .expected = {.yaw = 0.11f, .throttle = 0.12f, .roll = -0.13f, .pitch = -0.14f}},
+      {.mode = 0, .expected = {.yaw = 0.13f, .throttle = 0.14f, .roll = -0.11f, .pitch = -0.12f}},
+      {.mode = 1, .mode2 = true, .xinput = true,
+       .expected = {.yaw = 0.21f, .throttle = 0.22f, .roll = 0.25f, .pitch = 0.26f}},
+      {.mode = 1, .mode2 = true, .expected = {.yaw = 0.21f, .throttle = 0.22f, .roll = 0.23f, .pitch = 0.24f}},
+      {.mode = 1, .xinput = true, .expected = {.yaw = -0.25f, .throttle = -0.26f, .roll = -0.21f, .pitch = -0.22f}},
+      {.mode = 1, .expected = {.yaw = -0.23f, .throttle = -0.24f, .roll = -0.21f, .pitch = -0.22f}},
       // Custom: throttle and roll read negated unless inverted, yaw and pitch the other way;
       // the stick layout plays no part.
-      {2, true, false, {false, false, false, false}, {0.41f, -0.42f, -0.44f, 0.45f}},
-      {2, false, false, {true, true, true, true}, {-0.41f, 0.42f, 0.44f, -0.45f}},
-      {3, true, false, {}, {0.31f, 0.32f, 0.33f, 0.34f}},
-      {3, false, false, {}, {-0.33f, -0.34f, -0.31f, -0.32f}},
+      {.mode = 2, .mode2 = true, .expected = {.yaw = 0.41f, .throttle = -0.42f, .roll = -0.44f, .pitch = 0.45f}},
+      {.mode = 2,
+       .inverted = {.yaw = true, .throttle = true, .roll = true, .pitch = true},
+       .expected = {.yaw = -0.41f, .throttle = 0.42f, .roll = 0.44f, .pitch = -0.45f}},
+      {.mode = 3, .mode2 = true, .expected = {.yaw = 0.31f, .throttle = 0.32f, .roll = 0.33f, .pitch = 0.34f}},
+      {.mode = 3, .expected = {.yaw = -0.33f, .throttle = -0.34f, .roll = -0.31f, .pitch = -0.32f}},
   };
   for (const auto& c : cases) {
     DroneScene s;
@@ -55,18 +58,18 @@ TEST(DroneInput, EachModeAndLayoutReadsItsAxesWithTheirSigns) {
     d.inputMapped_Throttle = "Axis 2";
     d.inputMapped_Roll = "Axis 4";
     d.inputMapped_Pitch = "Axis 5";
-    d.InvertInputYaw = c.inverted[0];
-    d.InvertInputThrottle = c.inverted[1];
-    d.InvertInputRoll = c.inverted[2];
-    d.InvertInputPitch = c.inverted[3];
+    d.InvertInputYaw = c.inverted.yaw;
+    d.InvertInputThrottle = c.inverted.throttle;
+    d.InvertInputRoll = c.inverted.roll;
+    d.InvertInputPitch = c.inverted.pitch;
     for (const auto& [name, value] : kAxisValues) s.input.setAxis(name, value);
     for (const auto& [number, value] : kControllerValues) s.input.setControllerAxis(number, value);
     s.steps(1);
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " Mode " << (c.mode2 ? 2 : 1) << " xinput " << c.xinput);
-    EXPECT_FLOAT_EQ(d.Pitch_Axis_X, c.yawThrottleRollPitch[0]);
-    EXPECT_FLOAT_EQ(d.Yaw_Axis_Y, c.yawThrottleRollPitch[1]);
-    EXPECT_FLOAT_EQ(d.Tilt_Axis_X, c.yawThrottleRollPitch[2]);
-    EXPECT_FLOAT_EQ(d.Tilt_Axis_Y, c.yawThrottleRollPitch[3]);
+    EXPECT_FLOAT_EQ(d.Pitch_Axis_X, c.expected.yaw);
+    EXPECT_FLOAT_EQ(d.Yaw_Axis_Y, c.expected.throttle);
+    EXPECT_FLOAT_EQ(d.Tilt_Axis_X, c.expected.roll);
+    EXPECT_FLOAT_EQ(d.Tilt_Axis_Y, c.expected.pitch);
   }
 }
 
