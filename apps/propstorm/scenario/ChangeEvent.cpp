@@ -53,36 +53,23 @@ std::optional<ChangeEvent> ChangeEvent::read(ScenarioReader& r, const json& j, c
   for (const auto& [key, target] : vectors)
     if (set.contains(key) && !(*target = r.vector3(set[key], childPath(path, key)))) ok = false;
   if (set.contains("active") && !(e.active = r.boolean(set["active"], childPath(path, "active")))) ok = false;
-  if (set.contains("enabled")) {
-    if (!set["enabled"].is_object()) {
-      r.error(childPath(path, "enabled"), "expected {\"Class\": true or false}");
-      ok = false;
-    } else {
-      for (const auto& item : set["enabled"].items()) {
-        const std::string at = childPath(childPath(path, "enabled"), item.key());
-        const auto cls = r.fieldName(json(item.key()), at, true);
-        const auto on = r.boolean(item.value(), at);
-        if (cls && on) e.enabled.emplace_back(*cls, *on);
-        else ok = false;
-      }
-    }
-  }
-  if (set.contains("fields")) {
-    if (!set["fields"].is_object()) {
-      r.error(childPath(path, "fields"), "expected {\"Class.field\": value}");
-      ok = false;
-    } else {
-      for (const auto& item : set["fields"].items()) {
-        const auto name = r.fieldName(json(item.key()), childPath(childPath(path, "fields"), item.key()), false);
-        if (!name) {
-          ok = false;
-          continue;
-        }
-        const std::size_t dot = name->find('.');
-        e.fields.push_back({name->substr(0, dot), name->substr(dot + 1), item.value()});
-      }
-    }
-  }
+  ok = r.entries(set, "enabled", path, json::value_t::object, "{\"Class\": true or false}",
+                 [&](const std::string& key, const json& value, const std::string& at) {
+                   const auto cls = r.fieldName(json(key), at, true);
+                   const auto on = r.boolean(value, at);
+                   if (cls && on) e.enabled.emplace_back(*cls, *on);
+                   return cls && on;
+                 }) &&
+       ok;
+  ok = r.entries(set, "fields", path, json::value_t::object, "{\"Class.field\": value}",
+                 [&](const std::string& key, const json& value, const std::string& at) {
+                   const auto name = r.fieldName(json(key), at, false);
+                   if (!name) return false;
+                   const std::size_t dot = name->find('.');
+                   e.fields.push_back({name->substr(0, dot), name->substr(dot + 1), value});
+                   return true;
+                 }) &&
+       ok;
   if (!ok) return std::nullopt;
   return e;
 }

@@ -26,34 +26,23 @@ std::optional<Probe::Target> readTarget(ScenarioReader& r, const json& o, const 
   if (const auto name = object ? r.text(*object, childPath(path, "object")) : std::nullopt) target.object = *name;
   else ok = false;
   for (auto [key, flag] : {std::pair{"transform", &target.transform}, std::pair{"body", &target.body}})
-    if (o.contains(key)) {
-      const auto on = r.boolean(o[key], childPath(path, key));
-      if (on) *flag = *on;
-      else ok = false;
-    }
+    ok = r.optional(o, key, path, *flag, &ScenarioReader::boolean) && ok;
   for (auto [key, list] : {std::pair{"fields", &target.fields}, std::pair{"references", &target.references}}) {
-    if (!o.contains(key)) continue;
-    if (!o[key].is_array()) {
-      r.error(childPath(path, key), "expected a list of \"Class.field\"");
-      ok = false;
-      continue;
-    }
     const bool references = list == &target.references;
-    for (std::size_t k = 0; k < o[key].size(); ++k) {
-      const std::string at = childPath(childPath(path, key), k);
-      const auto name = r.fieldName(o[key][k], at, !references);
-      if (!name) {
-        ok = false;
-        continue;
-      }
-      const std::size_t dot = name->find('.');
-      if (references && !r.registry().find(name->substr(0, dot))->findField(name->substr(dot + 1))->reference) {
-        r.error(at, "\"" + *name + "\" is not an object reference");
-        ok = false;
-        continue;
-      }
-      list->push_back(*name);
-    }
+    ok = r.entries(o, key, path, json::value_t::array, "a list of \"Class.field\"",
+                    [&](const std::string&, const json& value, const std::string& at) {
+                      const auto name = r.fieldName(value, at, !references);
+                      if (!name) return false;
+                      const std::size_t dot = name->find('.');
+                      if (references &&
+                          !r.registry().find(name->substr(0, dot))->findField(name->substr(dot + 1))->reference) {
+                        r.error(at, "\"" + *name + "\" is not an object reference");
+                        return false;
+                      }
+                      list->push_back(*name);
+                      return true;
+                    }) &&
+         ok;
   }
   if (!ok) return std::nullopt;
   return target;
@@ -134,35 +123,21 @@ std::optional<Probe> Probe::read(ScenarioReader& r, const json& j, const std::st
     r.error(path, "expected \"at\" or \"every\"");
     ok = false;
   }
-  if (j.contains("objects")) {
-    if (!j["objects"].is_array()) {
-      r.error(childPath(path, "objects"), "expected a list of objects");
-      ok = false;
-    } else {
-      for (std::size_t i = 0; i < j["objects"].size(); ++i) {
-        const auto target = readTarget(r, j["objects"][i], childPath(childPath(path, "objects"), i));
-        if (target) p.objects.push_back(*target);
-        else ok = false;
-      }
-    }
-  }
-  if (j.contains("store")) {
-    if (!j["store"].is_array()) {
-      r.error(childPath(path, "store"), "expected a list of store keys");
-      ok = false;
-    } else {
-      for (std::size_t i = 0; i < j["store"].size(); ++i) {
-        const auto key = r.text(j["store"][i], childPath(childPath(path, "store"), i));
-        if (key) p.storeKeys.push_back(*key);
-        else ok = false;
-      }
-    }
-  }
-  if (j.contains("clock")) {
-    const auto on = r.boolean(j["clock"], childPath(path, "clock"));
-    if (on) p.clock = *on;
-    else ok = false;
-  }
+  ok = r.entries(j, "objects", path, json::value_t::array, "a list of objects",
+                  [&](const std::string&, const json& value, const std::string& at) {
+                    const auto target = readTarget(r, value, at);
+                    if (target) p.objects.push_back(*target);
+                    return target.has_value();
+                  }) &&
+       ok;
+  ok = r.entries(j, "store", path, json::value_t::array, "a list of store keys",
+                  [&](const std::string&, const json& value, const std::string& at) {
+                    const auto key = r.text(value, at);
+                    if (key) p.storeKeys.push_back(*key);
+                    return key.has_value();
+                  }) &&
+       ok;
+  ok = r.optional(j, "clock", path, p.clock, &ScenarioReader::boolean) && ok;
   if (!ok) return std::nullopt;
   return p;
 }

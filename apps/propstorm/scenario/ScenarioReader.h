@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,18 @@ public:
   /// "Class.field", or "Class" alone when `wholeClass`, checked against the registry.
   std::optional<std::string> fieldName(const nlohmann::json& j, const std::string& path, bool wholeClass);
 
+  // Optional keys of an object `j` at `path`: each returns false after a fault, its own or its
+  // reader's, and true when the key is absent.
+  /// Reads j[key] with `read` (a reader above that takes a value and a path) into `target`.
+  template <class T, class Read>
+  bool optional(const nlohmann::json& j, const std::string& key, const std::string& path, T& target, Read read);
+  /// Calls `each(name, value, path)` for every entry of j[key], which must be of `type` (else a
+  /// fault saying what was `expected`): an object's members, or a list's elements named by their
+  /// index. `each` says whether the entry was sound.
+  template <class Each>
+  bool entries(const nlohmann::json& j, const std::string& key, const std::string& path, nlohmann::json::value_t type,
+               const std::string& expected, Each each);
+
 private:
   std::string m_file;
   const engine::BehaviourRegistry& m_registry;
@@ -53,5 +66,29 @@ private:
 /// `path` + "/" + `key`, as JSON pointers are written.
 std::string childPath(const std::string& path, const std::string& key);
 std::string childPath(const std::string& path, std::size_t index);
+
+template <class T, class Read>
+bool ScenarioReader::optional(const nlohmann::json& j, const std::string& key, const std::string& path, T& target,
+                              Read read) {
+  if (!j.contains(key)) return true;
+  auto value = std::invoke(read, *this, j[key], childPath(path, key));
+  if (!value) return false;
+  target = std::move(*value);
+  return true;
+}
+
+template <class Each>
+bool ScenarioReader::entries(const nlohmann::json& j, const std::string& key, const std::string& path,
+                             nlohmann::json::value_t type, const std::string& expected, Each each) {
+  if (!j.contains(key)) return true;
+  const std::string at = childPath(path, key);
+  if (j[key].type() != type) {
+    error(at, "expected " + expected);
+    return false;
+  }
+  bool ok = true;
+  for (const auto& item : j[key].items()) ok = each(item.key(), item.value(), childPath(at, item.key())) && ok;
+  return ok;
+}
 
 }  // namespace propstorm

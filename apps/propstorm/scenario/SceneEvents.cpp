@@ -96,17 +96,9 @@ std::optional<InstantiateEvent> InstantiateEvent::read(ScenarioReader& r, const 
   const auto prefab = r.text(j["instantiate"], childPath(path, "instantiate"));
   bool ok = prefab.has_value();
   for (auto [key, target] : {std::pair{"position", &e.position}, std::pair{"rotation", &e.rotation}})
-    if (j.contains(key)) {
-      const auto v = r.vector3(j[key], childPath(path, key));
-      if (v) *target = *v;
-      else ok = false;
-    }
+    ok = r.optional(j, key, path, *target, &ScenarioReader::vector3) && ok;
   for (auto [key, target] : {std::pair{"parent", &e.parent}, std::pair{"name", &e.name}})
-    if (j.contains(key)) {
-      const auto v = r.text(j[key], childPath(path, key));
-      if (v) *target = *v;
-      else ok = false;
-    }
+    ok = r.optional(j, key, path, *target, &ScenarioReader::text) && ok;
   if (!ok) return std::nullopt;
   e.prefab = *prefab;
   return e;
