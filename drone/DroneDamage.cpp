@@ -51,7 +51,8 @@ void Drone_controleNew::ApplyDamage(float damage) {
     foundation::send(gameObject(), "SendSpeed", pSpeedReal, Scope::Broadcast, Receiver::Required);
     foundation::send(gameObject(), "inputAlive", true, Scope::Broadcast, Receiver::Required);
   }
-  foundation::send(gameObject(), "AnimLampochki", 0.5f, Scope::Broadcast, Receiver::Required);
+  // The lamp is an accessory of the race and mission drones; free flight has none.
+  foundation::send(gameObject(), "AnimLampochki", 0.5f, Scope::Broadcast, Receiver::Optional);
   switch (hitStrength(damage)) {
     case HitStrength::Big: {
       gotHitTimer = static_cast<float>(now) + 2.0f * bigLength;

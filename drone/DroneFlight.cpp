@@ -67,7 +67,7 @@ void Drone_controleNew::batteryStep() {
   const engine::AudioSource* sound = ownSound();
   if (hitPoints < 10.0f && !(sound && sound->isPlaying())) {
     playOwnSound(pSounLowBattery);
-    foundation::send(gameObject(), "AnimLampochki", 1, Scope::Broadcast, Receiver::Required);
+    foundation::send(gameObject(), "AnimLampochki", 1, Scope::Broadcast, Receiver::Optional);  // lamp or none
   }
   if (hitPoints < 0.0f) startSequence(Detonate());
 }

@@ -155,6 +155,22 @@ TEST(DroneFlight, LeavingTheRadioRangeCrashesAndTheDroneRespawnsFull) {
   for (int i = 0; i < 3; ++i) EXPECT_LT(std::min(euler[i], 360.0f - euler[i]), 2.0f) << i;
 }
 
+// The free-flight drone carries no indicator lamp: its hits and its low-battery alert must not
+// ask for one.
+TEST(DroneFlight, HitsAndTheLowBatteryAlertOnTheTestGroundLogNoErrors) {
+  DroneScene s;
+  drone_test::presetFlightKeys(*s.store);
+  s.loadFile("scenes/test_ground.json");
+  s.drone().pMyScore = 100;
+  s.run(3.1);
+  ASSERT_TRUE(s.drone().pActive);
+  s.drone().ApplyDamage(5.0f);
+  s.drone().hitPoints = 9.0f;
+  s.steps(2);
+  EXPECT_LT(s.drone().hitPoints, 9.0f);
+  EXPECT_TRUE(s.log.errors().empty()) << s.log.errors().front();
+}
+
 TEST(DroneFlight, NearVerticalAttitudeLatchesTheStuntFlagForHalfASecond) {
   DroneScene s;
   drone_test::startBareDrone(s);
