@@ -40,7 +40,9 @@ AudioClipPtr readWavFile(const std::filesystem::path& file, std::string name, Lo
       break;
     }
     if (std::memcmp(&bytes[at], "fmt ", 4) == 0 && size >= 16) {
-      if (le16(&bytes[body]) != 1) return fail("not PCM samples");
+      // An extensible header names its sample format in the first two bytes of its sub-format.
+      const unsigned format = le16(&bytes[body]) == 0xFFFE && size >= 26 ? le16(&bytes[body + 24]) : le16(&bytes[body]);
+      if (format != 1) return fail("not PCM samples");
       channels = le16(&bytes[body + 2]);
       rate = static_cast<int>(le32(&bytes[body + 4]));
       bits = le16(&bytes[body + 14]);

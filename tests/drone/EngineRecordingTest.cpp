@@ -10,9 +10,10 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/ClipSynthesis.h"
 #include "engine/audio/OpenALAudioDevice.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
 #include "tests/drone/DroneFixture.h"
 #include "tests/engine/audio/WaveAnalysis.h"
-#include "tests/engine/audio/WaveFile.h"
 
 namespace {
 
@@ -87,25 +88,27 @@ TEST(EngineRecording, ChannelsFollowTheThrottleAsTabled) {
     GTEST_SKIP() << "OpenAL Soft could not open its wave-file device";
   }
   ASSERT_EQ(result, 0) << "the recording process failed";
-  std::string error;
-  const WaveFile recording = readWave(dir / "run.wav", error);
+  engine::Log readLog;
+  const engine::AudioClipPtr recording = engine::readWavFile(dir / "run.wav", "recording", readLog);
   std::filesystem::remove_all(dir);
-  ASSERT_FALSE(recording.samples.empty()) << error;
+  ASSERT_TRUE(recording) << readLog.errors().front();
+  const std::vector<float>& samples = recording->samples();
+  ASSERT_FALSE(samples.empty());
 
   // Zero throttle with still propellers is silent; the sound starts with the first throttle.
-  const std::vector<std::vector<float>> sounding = soundingSegments(recording.samples, kRate);
+  const std::vector<std::vector<float>> sounding = soundingSegments(samples, kRate);
   ASSERT_FALSE(sounding.empty());
   const std::size_t block = kRate / 100;
   std::size_t onset = 0;
-  while (onset + block <= recording.samples.size() && rms(recording.samples.data() + onset, block) <= 1e-3f) onset += block;
+  while (onset + block <= samples.size() && rms(samples.data() + onset, block) <= 1e-3f) onset += block;
   ASSERT_GT(onset, static_cast<std::size_t>(0.5 * kRate)) << "the zero-throttle second should be silent";
 
   // The second half of each segment, when the keyboard's easing has settled.
   auto window = [&](int segment) {
     const auto from = onset + static_cast<std::size_t>((segment + 0.45) * kSegment * kRate);
     const auto to = onset + static_cast<std::size_t>((segment + 0.9) * kSegment * kRate);
-    return std::vector<float>(recording.samples.begin() + static_cast<long>(from),
-                              recording.samples.begin() + static_cast<long>(std::min(to, recording.samples.size())));
+    return std::vector<float>(samples.begin() + static_cast<long>(from),
+                              samples.begin() + static_cast<long>(std::min(to, samples.size())));
   };
   // The medium channel at half throttle plays at volume 1: the reference for every other level.
   const float reference = amplitudeAt(window(0), kBaseHz[1] * kExpected[0].pitch[1], kRate);

@@ -17,12 +17,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynthesis.h"
 #include "engine/audio/OpenALAudioDevice.h"
+#include "engine/audio/WavFile.h"
 #include "engine/app/SceneSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/audio/WaveAnalysis.h"
-#include "tests/engine/audio/WaveFile.h"
 
 namespace {
 
@@ -126,12 +126,14 @@ TEST(WaveRecording, EngineMixComesOutWithItsVolumesAndPitchesAndTheFilterCutsLow
   }
   ASSERT_EQ(result, 0) << "the recording process failed";
 
-  std::string error;
-  const WaveFile recording = readWave(wav, error);
+  engine::Log readLog;
+  const engine::AudioClipPtr recording = engine::readWavFile(wav, "recording", readLog);
   std::filesystem::remove_all(dir);
-  ASSERT_FALSE(recording.samples.empty()) << error;
-  ASSERT_EQ(recording.sampleRate, kRate);
-  const std::vector<std::vector<float>> segments = soundingSegments(recording.samples, kRate);
+  ASSERT_TRUE(recording) << readLog.errors().front();
+  const std::vector<float>& samples = recording->samples();
+  ASSERT_FALSE(samples.empty());
+  ASSERT_EQ(recording->sampleRate(), kRate);
+  const std::vector<std::vector<float>> segments = soundingSegments(samples, kRate);
   ASSERT_EQ(segments.size(), 5u);
 
   // Throttle 0 has the low channel alone at volume 1: the reference for the other levels.
