@@ -10,12 +10,14 @@
 #include "characters/ZOMB_AI_BOSS.h"
 #include "characters/Zomby_Generator.h"
 #include "characters/Zomby_Trigger_Teleport.h"
+#include "characters/separat_script.h"
+#include "characters/separat_solder_ai.h"
 
 namespace characters {
 
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.addEach<ZOMB_AI, AI_NAV_Horse, AI_NAV_Zomb, ZOMB_AI_BOSS, Zomby_Generator, Zomby_Trigger_Teleport, MEN_AI,
-                   MEN_PILOT, SOLDER_AI, ZMEN_AI>();
+                   MEN_PILOT, SOLDER_AI, ZMEN_AI, separat_script, separat_solder_ai>();
 }
 
 }  // namespace characters

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "characters/LookRotation.h"
 #include "characters/NamedClips.h"
 #include "characters/WaypointLoop.h"
 #include "characters/ZombieFields.h"
@@ -35,14 +36,6 @@ constexpr float kPush = 5.0f;           // impulse of a landed blow
 constexpr int kIgnoreRaycastLayer = 2;
 
 std::uint32_t mask(int layers) { return static_cast<std::uint32_t>(layers); }
-
-// The rotation whose forward axis is `forward` (unit) with world up above, as Transform::lookAt.
-glm::quat lookRotation(glm::vec3 forward) {
-  glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), forward);
-  if (glm::dot(right, right) < 1e-12f) right = glm::vec3(1, 0, 0);
-  right = glm::normalize(right);
-  return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
-}
 }  // namespace
 
 void ZOMB_AI::describe(engine::ClassBuilder<ZOMB_AI>& c) { describeZombie(c); }

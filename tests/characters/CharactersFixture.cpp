@@ -39,6 +39,7 @@ const engine::BehaviourRegistry& registry() {
     combat::registerClasses(r);
     characters::registerClasses(r);
     r.add<Heard>("Heard");
+    r.add<PathLog>("PathLog");
     return r;
   }();
   return made;

@@ -40,6 +40,17 @@ public:
   float pSpeedReal = 0.0f;  ///< as the drone's speed measure, for those who read it
 };
 
+/// Records the path commands a character gives its own path follower (a repeated "Stop" once).
+class PathLog : public engine::Behaviour {
+public:
+  static void describe(engine::ClassBuilder<PathLog>& c) { c.op("StartMove", &PathLog::StartMove).op("Stop", &PathLog::Stop); }
+  void StartMove() { heard.push_back("StartMove"); }
+  void Stop() {
+    if (heard.empty() || heard.back() != "Stop") heard.push_back("Stop");
+  }
+  std::vector<std::string> heard;
+};
+
 /// The character classes with the engine's physics, animation, render and audio classes.
 const engine::BehaviourRegistry& registry();
 
