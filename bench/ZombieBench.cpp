@@ -1,0 +1,127 @@
+// The game's own work in one frame of the zombie missions in the town (location 3 with its
+// navigation mesh and traffic): Game::step with 200 zombies walking the streets, sensing four
+// times a second and chasing, 20 civilians, the horse and the drone hovering over the square.
+// Run from the build folder (build/release), where the content folder is found.
+// Measured against the 60 fps budget (16.7 ms): the goal is 0.15 of it (2.5 ms). And the same
+// with 400 zombies against 200: the goal is at most 2.2 times, so the zombies' cost grows no
+// faster than their number.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "apps/propstorm/GameClasses.h"
+#include "bench/Comparison.h"
+#include "bench/Location1.h"
+#include "characters/ZOMB_AI.h"
+#include "engine/app/Game.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/drone/FlightPresets.h"
+
+namespace {
+
+constexpr int kZombieMissionsScene = 8;
+constexpr double kBudgetFps = 60.0;
+constexpr double kGoalShareOfBudget = 0.15;
+constexpr int kCivilians = 20;
+constexpr float kStreets[] = {-120.0f, -60.0f, 0.0f, 60.0f, 120.0f};
+
+struct Town {
+  engine::Log log;
+  engine::BehaviourRegistry registry;
+  std::filesystem::path saveDir;
+  std::unique_ptr<engine::Game> game;
+
+  explicit Town(int zombies) {
+    log.setEcho(false);
+    propstorm::registerGameClasses(registry);
+    std::string pattern = (std::filesystem::temp_directory_path() / "zombie-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    saveDir = pattern;
+    engine::GameOptions options;
+    options.contentRoot = bench::contentRoot();
+    options.saveDirectory = saveDir;
+    options.seed = 7;
+    game = std::make_unique<engine::Game>(registry, options, log);
+    drone_test::presetFlightKeys(game->store());
+    if (!game->loadScene(kZombieMissionsScene)) std::abort();
+    engine::Scene& scene = game->scene();
+    // The spawner keeps ten; the benchmark places its own crowd instead.
+    if (engine::GameObject* spawner = scene.find("Zomby_Generator")) spawner->setActive(false);
+    place(scene, "prefabs/characters/zombie.json", "Zomby", zombies, true);
+    place(scene, "prefabs/characters/civilian.json", "Men", kCivilians, false);
+    // The drone hovers over the square, low enough for the zombies nearby to chase it.
+    if (engine::GameObject* drone = scene.find("Drone"))
+      if (auto* body = drone->getComponent<engine::Rigidbody>()) {
+        body->setUseGravity(false);
+        drone->transform().setPosition({-30.0f, 1.0f, -30.0f});
+      }
+    for (int i = 0; i < 300; ++i) game->step();  // past the zombies' rising
+  }
+  ~Town() {
+    game.reset();
+    std::filesystem::remove_all(saveDir);
+  }
+
+  // Characters spread along the streets (a street every 60 m, houses between), zombies with a
+  // loop of four points round their block.
+  void place(engine::Scene& scene, const char* file, const char* name, int count, bool walks) {
+    const engine::GameObject* original = game->files().prefab(file);
+    if (!original) std::abort();
+    engine::Random random(11);
+    for (int i = 0; i < count; ++i) {
+      const bool alongX = random.range(0, 2) == 0;
+      const float street = kStreets[random.range(0, 5)];
+      const float along = random.range(-125.0f, 125.0f);
+      const glm::vec3 at = alongX ? glm::vec3(along, 0, street) : glm::vec3(street, 0, along);
+      engine::GameObject& made = scene.instantiate(*original, at, glm::quat(1, 0, 0, 0));
+      made.setName(name);
+      auto* ai = made.getComponent<characters::ZOMB_AI>();
+      if (!ai || !walks) continue;
+      ai->ifNotPatroll = false;
+      engine::ObjectHandle* loop[] = {&ai->target1, &ai->target2, &ai->target3, &ai->target4};
+      const glm::vec3 corners[] = {{0, 0, 0}, {20, 0, 0}, {20, 0, 20}, {0, 0, 20}};
+      for (int k = 0; k < 4; ++k) {
+        engine::GameObject& point = scene.createObject("Bench_Waypoint");
+        point.transform().setPosition(at + (alongX ? corners[k] : glm::vec3(corners[k].z, 0, corners[k].x)));
+        *loop[k] = point.handle();
+      }
+    }
+  }
+};
+
+void townFrame(benchmark::State& state, int zombies) {
+  Town town(zombies);
+  for (auto _ : state) town.game->step();
+  int alive = 0, chasing = 0;
+  for (const engine::GameObject* o : town.game->scene().findAllNamed("Zomby"))
+    if (const auto* ai = o->getComponent<characters::ZOMB_AI>(); ai && ai->ifAlive) {
+      ++alive;
+      chasing += ai->pSpeed == ai->pSpeedRun;
+    }
+  state.counters["zombies_alive"] = alive;
+  state.counters["zombies_running"] = chasing;
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["ms_per_frame"] =
+      benchmark::Counter(double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void budget(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(state.iterations());
+  state.counters["fps"] = kBudgetFps;
+}
+
+const bool registered = [] {
+  bench::compareRate(
+      "town with 200 zombies, 20 civilians and the horse, Game::step vs 60 fps", "fps",
+      [](benchmark::State& s) { townFrame(s, 200); }, budget, 1.0 / kGoalShareOfBudget);
+  bench::compare(
+      "town frame with 400 zombies vs 200", [](benchmark::State& s) { townFrame(s, 400); },
+      [](benchmark::State& s) { townFrame(s, 200); }, 2.2);
+  return true;
+}();
+
+}  // namespace
