@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "race"))
 
 import build_race_content as race  # noqa: E402
+from scenery import start_pads  # noqa: E402
 
 ROOT = os.path.join(HERE, "..")
 START = [-30, 0.2, -30]  # the square
@@ -176,7 +177,8 @@ def scene():
     ] + horse() + [
         {"prefab": "prefabs/characters/zombie_player.json"},
     ]}
-    return {"objects": town() + [missions]}
+    # The square is bare ground: a pad under it catches the resting drone, as on the race starts.
+    return {"objects": town() + start_pads([START], "Square_Pad") + [missions]}
 
 
 def write(relative, document, indent=None):

@@ -25,11 +25,11 @@ def common():
     return [{"name": "IAPManager", "components": [{"class": "InventoryListener"}]}]
 
 
-def start_pads(starts):
+def start_pads(starts, name="Start_Pad"):
     """Solid pads just under the ground at the tracks' start points. A resting drone's thin body
     can sink through the height field's large cells at some spots (it tumbles on landing and
     slips through); a pad catches it 2 cm down, hidden by the ground."""
-    return [{"name": "Start_Pad_%d" % (i + 1), "tag": "terraines",
+    return [{"name": "%s_%d" % (name, i + 1), "tag": "terraines",
              "transform": {"position": [p[0], -0.52, p[2]]},
              "components": [{"class": "BoxCollider", "settings": {"size": [26, 1, 26]}}]}
             for i, p in enumerate(starts)]

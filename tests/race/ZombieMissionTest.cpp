@@ -48,6 +48,14 @@ protected:
   RaceScene s{3};
 };
 
+TEST_F(ZombieMissionTest, TheDroneRestsOnTheSquareWhereTheMissionsStart) {
+  // Dropped from its start point onto bare ground, the drone used to tumble and sink through it.
+  s.run(3.0);
+  const glm::vec3 at = s.scene->find("Drone")->transform().position();
+  EXPECT_NEAR(at.y, 0.04f, 0.02f);
+  EXPECT_LT(glm::length(glm::vec2(at.x + 30.0f, at.z + 30.0f)), 0.5f);
+}
+
 TEST_F(ZombieMissionTest, CountsDownThreeSecondsHoldingTheDroneThenStarts) {
   const float ownDrag = s.body().drag;
   start(1);
