@@ -23,12 +23,10 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kStepsPerIteration = 50;  // one simulated second
 
-// The content folder beside this file's folder.
-std::filesystem::path contentRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "content"; }
 
 struct DroneFlight {
   engine::Log log;
-  engine::SceneFiles files{propstorm::gameClasses(), contentRoot(), log};
+  engine::SceneFiles files{propstorm::gameClasses(), std::filesystem::path(PROPSTORM_CONTENT_DIR), log};
   engine::SceneSetup setup{&propstorm::gameClasses(), log, {.seed = 7}};
   engine::Scene& scene = setup.scene();
   int step = 0;

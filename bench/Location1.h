@@ -27,8 +27,6 @@ inline constexpr float kAspect = 16.0f / 9.0f;
 // Index of the flight test ground in content/scenes/scenes.json.
 inline constexpr int kTestGroundScene = 6;
 
-// The content folder beside this file's folder.
-inline std::filesystem::path contentRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "content"; }
 
 struct Location1 {
   engine::Log log;
@@ -47,7 +45,7 @@ struct Location1 {
     if (!mkdtemp(pattern.data())) std::abort();
     saveDir = pattern;
     engine::GameOptions options;
-    options.contentRoot = contentRoot();
+    options.contentRoot = std::filesystem::path(PROPSTORM_CONTENT_DIR);
     options.saveDirectory = saveDir;
     options.seed = 7;
     game = std::make_unique<engine::Game>(registry, options, log);

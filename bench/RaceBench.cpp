@@ -26,7 +26,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerIteration = 60;  // one simulated second
 
-std::filesystem::path contentRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "content"; }
 
 // A fresh save and game; `race` starts track 1 on gold with the pilot, else free flight on the
 // test ground with the drone circling on its own input.
@@ -55,7 +54,7 @@ struct Session {
     game.reset();
     std::filesystem::remove(saveDir / "save.sqlite3");
     engine::GameOptions options;
-    options.contentRoot = contentRoot();
+    options.contentRoot = std::filesystem::path(PROPSTORM_CONTENT_DIR);
     options.saveDirectory = saveDir;
     options.seed = 1;
     options.frameTime = kFrame;
