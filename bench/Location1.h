@@ -27,6 +27,8 @@ inline constexpr float kAspect = 16.0f / 9.0f;
 // Index of the flight test ground in content/scenes/scenes.json.
 inline constexpr int kTestGroundScene = 6;
 
+// This checkout's content folder, from the build.
+inline std::filesystem::path contentRoot() { return PROPSTORM_CONTENT_DIR; }
 
 struct Location1 {
   engine::Log log;
@@ -45,7 +47,7 @@ struct Location1 {
     if (!mkdtemp(pattern.data())) std::abort();
     saveDir = pattern;
     engine::GameOptions options;
-    options.contentRoot = std::filesystem::path(PROPSTORM_CONTENT_DIR);
+    options.contentRoot = contentRoot();
     options.saveDirectory = saveDir;
     options.seed = 7;
     game = std::make_unique<engine::Game>(registry, options, log);
