@@ -1,5 +1,8 @@
 #include "characters/Classes.h"
 
+#include "characters/AI.h"
+#include "characters/AIAnimation.h"
+#include "characters/AutoWayPoint.h"
 #include "characters/AI_NAV_Horse.h"
 #include "characters/AI_NAV_Zomb.h"
 #include "characters/MEN_AI.h"
@@ -18,6 +21,7 @@ namespace characters {
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.addEach<ZOMB_AI, AI_NAV_Horse, AI_NAV_Zomb, ZOMB_AI_BOSS, Zomby_Generator, Zomby_Trigger_Teleport, MEN_AI,
                    MEN_PILOT, SOLDER_AI, ZMEN_AI, separat_script, separat_solder_ai>();
+  registry.addEach<AI, AIold, AutoWayPoint, AIAnimation, AIAnimation1>();
 }
 
 }  // namespace characters

@@ -17,7 +17,7 @@ void Heard::describe(engine::ClassBuilder<Heard>& c) {
   c.op("GetHit", &Heard::GetHit).op("ApplyDamage", &Heard::ApplyDamage).op("ChangeTarget", &Heard::ChangeTarget);
   c.op("Zomb_Count_Update", &Heard::Zomb_Count_Update).op("Zomb_Count_Kill_Update", &Heard::Zomb_Count_Kill_Update);
   c.op("Detonate", &Heard::Detonate).op("AplyScoreName", &Heard::AplyScoreName).op("AplyGuiScore", &Heard::AplyGuiScore);
-  c.op("BrokeParts", &Heard::BrokeParts).field("pSpeedReal", &Heard::pSpeedReal);
+  c.op("BrokeParts", &Heard::BrokeParts).op("Fire", &Heard::Fire).field("pSpeedReal", &Heard::pSpeedReal);
   c.op("viewZombStartLife", &Heard::viewZombStartLife);
   c.op("viewZombUpdateLife", &Heard::viewZombUpdateLife).op("viewZombKillLife", &Heard::viewZombKillLife);
 }

@@ -29,6 +29,7 @@ public:
   void AplyScoreName(std::string text) { captions.push_back(std::move(text)); }
   void AplyGuiScore(int points) { log.emplace_back("AplyGuiScore", float(points)); }
   void BrokeParts(std::string part) { broken.push_back(std::move(part)); }
+  void Fire() { log.emplace_back("Fire", 0.0f); }
   void viewZombStartLife(float life) { log.emplace_back("viewZombStartLife", life); }
   void viewZombUpdateLife(float life) { log.emplace_back("viewZombUpdateLife", life); }
   void viewZombKillLife() { log.emplace_back("viewZombKillLife", 0.0f); }
