@@ -42,3 +42,6 @@ race "$out/race-location-1.json" race-track-menu.png 1.8
 race "$out/race-location-1.json" race-difficulty.png 7.8
 for n in 1 2 3; do race "$out/race-location-$n.json" "race-location-$n.png" 17; done
 race "$out/../../content/scenarios/race-gold.json" race-result.png 34.5
+# The living city and the props: traffic at a crossing of location 3, the tornado of location 2,
+# a bonus box (and the inflatable) on location 1.
+for shot in city-crossing:8.5 tornado:3 bonus-box:2; do race "$out/${shot%%:*}.json" "${shot%%:*}.png" "${shot#*:}"; done
