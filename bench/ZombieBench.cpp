@@ -4,9 +4,11 @@
 // Run from the build folder (build/release), where the content folder is found.
 // Measured against the 60 fps budget (16.7 ms): the goal is 0.15 of it (2.5 ms). And the same
 // with 400 zombies against 200: the goal is at most 2.2 times, so the zombies' cost grows no
-// faster than their number.
+// faster than their number. And the town with 20 soldiers and 10 gunners firing added, against
+// the same budget.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,8 @@
 #include "apps/propstorm/GameClasses.h"
 #include "bench/Comparison.h"
 #include "bench/Location1.h"
+#include "characters/AI.h"
+#include "characters/AutoWayPoint.h"
 #include "characters/ZOMB_AI.h"
 #include "engine/app/Game.h"
 #include "engine/core/Random.h"
@@ -27,6 +31,8 @@ constexpr int kZombieMissionsScene = 8;
 constexpr double kBudgetFps = 60.0;
 constexpr double kGoalShareOfBudget = 0.15;
 constexpr int kCivilians = 20;
+constexpr int kSoldiers = 20;
+constexpr int kGunners = 10;
 constexpr float kStreets[] = {-120.0f, -60.0f, 0.0f, 60.0f, 120.0f};
 
 struct Town {
@@ -35,7 +41,7 @@ struct Town {
   std::filesystem::path saveDir;
   std::unique_ptr<engine::Game> game;
 
-  explicit Town(int zombies) {
+  explicit Town(int zombies, bool fighters = false) {
     log.setEcho(false);
     propstorm::registerGameClasses(registry);
     std::string pattern = (std::filesystem::temp_directory_path() / "zombie-bench-XXXXXX").string();
@@ -59,11 +65,30 @@ struct Town {
         body->setUseGravity(false);
         drone->transform().setPosition({-30.0f, 1.0f, -30.0f});
       }
+    if (fighters) addFighters(scene);
     for (int i = 0; i < 300; ++i) game->step();  // past the zombies' rising
   }
   ~Town() {
     game.reset();
     std::filesystem::remove_all(saveDir);
+  }
+
+  // Soldiers along the streets among the zombies; gunners on a ring of waypoints round the
+  // square, within shot of the drone over it.
+  void addFighters(engine::Scene& scene) {
+    place(scene, "prefabs/characters/soldier.json", "Soldier", kSoldiers, false);
+    const engine::GameObject* gunner = game->files().prefab("prefabs/characters/gunner.json");
+    engine::GameObject* drone = scene.find("Drone");
+    if (!gunner || !drone) std::abort();
+    for (int i = 0; i < kGunners; ++i) {
+      const float angle = 6.2831853f * float(i) / float(kGunners);
+      const glm::vec3 at{-30.0f + 10.0f * std::cos(angle), 1.0f, -30.0f + 10.0f * std::sin(angle)};
+      engine::GameObject& node = scene.createObject("Bench_Node");
+      node.transform().setPosition(at);
+      node.addComponent<characters::AutoWayPoint>();
+      engine::GameObject& made = scene.instantiate(*gunner, at, glm::quat(1, 0, 0, 0));
+      made.getComponent<characters::AI>()->target = drone->handle();
+    }
   }
 
   // Characters spread along the streets (a street every 60 m, houses between), zombies with a
@@ -93,8 +118,8 @@ struct Town {
   }
 };
 
-void townFrame(benchmark::State& state, int zombies) {
-  Town town(zombies);
+void townFrame(benchmark::State& state, int zombies, bool fighters = false) {
+  Town town(zombies, fighters);
   for (auto _ : state) town.game->step();
   int alive = 0, chasing = 0;
   for (const engine::GameObject* o : town.game->scene().findAllNamed("Zomby"))
@@ -103,6 +128,8 @@ void townFrame(benchmark::State& state, int zombies) {
       chasing += ai->pSpeed == ai->pSpeedRun;
     }
   state.counters["zombies_alive"] = alive;
+  // The soldiers' and armed men's shot sounds of the last second (each lasts 1 s).
+  if (fighters) state.counters["shots_last_second"] = double(town.game->scene().findAllNamed("Rifle_Shot(Clone)").size());
   state.counters["zombies_running"] = chasing;
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["ms_per_frame"] =
@@ -118,6 +145,9 @@ const bool registered = [] {
   bench::compareRate(
       "town with 200 zombies, 20 civilians and the horse, Game::step vs 60 fps", "fps",
       [](benchmark::State& s) { townFrame(s, 200); }, budget, 1.0 / kGoalShareOfBudget);
+  bench::compareRate(
+      "town with 200 zombies and 20 soldiers and 10 gunners firing, Game::step vs 60 fps", "fps",
+      [](benchmark::State& s) { townFrame(s, 200, true); }, budget, 1.0 / kGoalShareOfBudget);
   bench::compare(
       "town frame with 400 zombies vs 200", [](benchmark::State& s) { townFrame(s, 400); },
       [](benchmark::State& s) { townFrame(s, 200); }, 2.2);
