@@ -193,7 +193,7 @@ void DroneHud::syncOptions(Drone_controleNew& d) {
 void DroneHud::desktopKeys(Drone_controleNew& d) {
   const engine::InputState* input = scene().service<engine::InputState>();
   if (!input) return;
-  const bool ownKeys = d.ifGameInput == kTouchInput || d.ifGameInput == kKeyboardInput;
+  const bool ownKeys = d.inputMode() == InputMode::Touch || d.inputMode() == InputMode::Keyboard;
   const bool escape = input->keyDown("escape");
   const bool pause = escape || (ownKeys && input->keyDown("p"));
   if (engine::isShown(m_options.get())) {
@@ -211,7 +211,7 @@ void DroneHud::onFrame() {
   if (!d) return;
   desktopKeys(*d);
   if (engine::GameObject* telemetry = m_telemetry.get()) telemetry->setActive(d->pCurrentSelTELProgress == 1);
-  if (engine::GameObject* help = m_keyHelp.get()) help->setActive(d->ifGameInput == kKeyboardInput);
+  if (engine::GameObject* help = m_keyHelp.get()) help->setActive(d->inputMode() == InputMode::Keyboard);
   if (m_coins) m_coins->setText("Coins " + std::to_string(d->pMyScore));
   syncOptions(*d);
 }

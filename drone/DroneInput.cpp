@@ -52,9 +52,9 @@ const MappedControl* findControl(const MappedControl (&controls)[N], std::string
 }  // namespace
 
 void Drone_controleNew::readControls() {
-  if (ifGameInput == kGamepadDefault || ifGameInput == kCustomMapped) gamepadButtons();
+  if (inputMode() == InputMode::GamepadDefault || inputMode() == InputMode::CustomMapped) gamepadButtons();
   const engine::InputState* in = input();
-  const auto sources = axisSources(ifGameInput, LeftHandedMode, ifXinput, customMapping());
+  const auto sources = axisSources(inputMode(), LeftHandedMode, ifXinput, customMapping());
   if (!in || !sources) return;
   auto read = [in](const AxisRead& source) {
     const float value = in->axis(source.name);
@@ -77,7 +77,7 @@ void Drone_controleNew::gamepadButtons() {
   myTime += scene().clock().deltaTime();
   const engine::InputState* in = input();
   if (!in) return;
-  const bool custom = ifGameInput == kCustomMapped;
+  const bool custom = inputMode() == InputMode::CustomMapped;
   // One timer serves both buttons, so any action holds both off for fireDelta.
   auto tryAction = [&](const std::string& button, auto action) {
     if (!in->button(button) || !(myTime > nextFire) || ifViewAnithingUI) return;
@@ -102,7 +102,7 @@ void Drone_controleNew::ChangeInput() {
   if (mode < 0 || mode > 3 || static_cast<float>(mode) != mySliderInput) return;
   ifGameInput = mode;
   inputText = kCaptions[mode];
-  ChangeActiveJoysticks(mode == kTouchInput);
+  ChangeActiveJoysticks(static_cast<InputMode>(mode) == InputMode::Touch);
 }
 
 void Drone_controleNew::GetDirect() {

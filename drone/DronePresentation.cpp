@@ -210,11 +210,11 @@ void Drone_controleNew::engineSound() {
   const float base = ifDamaged ? m_presentationRandom.range(kPitchFloor, kPitchFloor + kDamagedWobble) : kPitchFloor;
   const bool silent = pVisotaJoy <= 0.1f && pRotateLopast == 0.0f;
   const auto mix = engineMix(pVisotaJoy, pRotateSoundCoef, pTempnaclonCombine, pMotorCoefic, base, silent);
-  const auto channels = engineChannels();
-  for (std::size_t i = 0; i < channels.size(); ++i)
-    if (channels[i]) {
-      channels[i]->pitch = mix[i].pitch;
-      channels[i]->volume = mix[i].volume;
+  const auto [low, medium, high] = engineChannels();
+  for (const auto& [channel, setting] : {std::pair{low, mix.low}, std::pair{medium, mix.medium}, std::pair{high, mix.high}})
+    if (channel) {
+      channel->pitch = setting.pitch;
+      channel->volume = setting.volume;
     }
 }
 

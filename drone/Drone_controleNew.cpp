@@ -202,7 +202,7 @@ engine::Sequence Drone_controleNew::StartDrone() {
 void Drone_controleNew::ChangeActive(bool active) {
   pActive = active;
   playEngineChannels(active);
-  ChangeActiveJoysticks(active && ifGameInput == kTouchInput);
+  ChangeActiveJoysticks(active && inputMode() == InputMode::Touch);
 }
 
 void Drone_controleNew::ToStartposition(glm::vec3 position) {

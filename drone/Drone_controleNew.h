@@ -217,6 +217,7 @@ public:
   engine::Sequence SwitchRot();
 
   // ---- input: DroneInput.cpp
+  InputMode inputMode() const { return static_cast<InputMode>(ifGameInput); }
   void GetInput();
   /// Input mode from mySliderInput (0..3), with its caption.
   void ChangeInput();

@@ -42,7 +42,7 @@ void GatePilot::onPhysicsStep() {
   auto* body = gameObject().getComponent<engine::Rigidbody>();
   engine::InputState* input = scene().service<engine::InputState>();
   if (!drone || !mission || !body || !input) return;
-  const auto sources = drone::axisSources(drone->ifGameInput, drone->LeftHandedMode, drone->ifXinput, {});
+  const auto sources = drone::axisSources(drone->inputMode(), drone->LeftHandedMode, drone->ifXinput, {});
   if (!sources) return;
 
   drone::Sticks<float> sticks;

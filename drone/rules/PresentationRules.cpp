@@ -12,14 +12,14 @@ constexpr float kWindNoiseFull = 65.0f;
 
 }  // namespace
 
-std::array<ChannelSetting, 3> engineMix(float t, float yaw, float tilt, int motorClass, float base, bool silent) {
+EngineMix engineMix(float t, float yaw, float tilt, int motorClass, float base, bool silent) {
   const float c = std::min(tilt, kTiltCap) * 0.5f;
   const float common = base + (motorClass > 0 ? c / static_cast<float>(motorClass) : 0.0f) + yaw * 0.5f;
-  std::array<ChannelSetting, 3> mix;
-  mix[kEngineLow] = {t + common, 1.0f - 0.75f * t};
-  mix[kEngineMedium] = {0.5f * t + common, t < 0.5f ? 2.0f * t : 1.0f - 2.0f * (t - 0.5f)};
-  mix[kEngineHigh] = {0.1f * t + common, 2.0f * (t - 0.5f)};
-  for (ChannelSetting& channel : mix) channel.volume = silent ? 0.0f : std::clamp(channel.volume, 0.0f, 1.0f);
+  EngineMix mix{.low = {t + common, 1.0f - 0.75f * t},
+                .medium = {0.5f * t + common, t < 0.5f ? 2.0f * t : 1.0f - 2.0f * (t - 0.5f)},
+                .high = {0.1f * t + common, 2.0f * (t - 0.5f)}};
+  for (ChannelSetting* channel : {&mix.low, &mix.medium, &mix.high})
+    channel->volume = silent ? 0.0f : std::clamp(channel->volume, 0.0f, 1.0f);
   return mix;
 }
 

@@ -10,15 +10,17 @@ struct ChannelSetting {
   float volume = 0.0f;
 };
 
-/// Index of the three engine channels in engineMix's result.
-enum EngineChannel { kEngineLow = 0, kEngineMedium = 1, kEngineHigh = 2 };
+/// The three looping engine channels.
+struct EngineMix {
+  ChannelSetting low, medium, high;
+};
 
 /// The engine channels at throttle `throttle` (0..1), yaw term `yaw`, combined tilt `tilt`
 /// (degrees, capped at 60) and motor sound class `motorClass` (100, 200, 300); `base` is the
 /// pitch floor (0.8, or a wobble in [0.8, 0.9] when damaged). Volumes are clamped to 0..1 and all
 /// zero when `silent` (low throttle with the propellers stopped). A motor class of 0 or less adds
 /// no tilt term.
-std::array<ChannelSetting, 3> engineMix(float throttle, float yaw, float tilt, int motorClass, float base, bool silent);
+EngineMix engineMix(float throttle, float yaw, float tilt, int motorClass, float base, bool silent);
 
 /// What one camera view sets: its base field of view (degrees), the listener's high-pass filter,
 /// and the spatial blend of the engine channels and of the start/stop source.

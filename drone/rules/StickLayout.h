@@ -6,7 +6,7 @@
 namespace drone {
 
 /// Input modes of the drone's controls.
-enum InputMode : int { kTouchInput = 0, kGamepadDefault = 1, kCustomMapped = 2, kKeyboardInput = 3 };
+enum class InputMode : int { Touch = 0, GamepadDefault = 1, CustomMapped = 2, Keyboard = 3 };
 
 /// One control axis read from a named virtual axis, negated or not.
 struct AxisRead {
@@ -32,6 +32,6 @@ struct CustomMapping {
 
 /// The axis sources for an input mode; `mode2` is the stick layout (true = Mode 2) and `xinput`
 /// the gamepad layout. Nothing for an unknown mode (the axes then keep their values).
-std::optional<AxisSources> axisSources(int mode, bool mode2, bool xinput, const CustomMapping& mapping);
+std::optional<AxisSources> axisSources(InputMode mode, bool mode2, bool xinput, const CustomMapping& mapping);
 
 }  // namespace drone

@@ -5,10 +5,6 @@
 
 namespace {
 
-using drone::kEngineHigh;
-using drone::kEngineLow;
-using drone::kEngineMedium;
-
 TEST(EngineMix, VolumesAtZeroHalfAndFullThrottle) {
   const struct {
     float throttle;
@@ -25,20 +21,20 @@ TEST(EngineMix, VolumesAtZeroHalfAndFullThrottle) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "throttle " << c.throttle << (c.silent ? " silent" : ""));
     const auto mix = drone::engineMix(c.throttle, 0.0f, 0.0f, 100, 0.8f, c.silent);
-    EXPECT_FLOAT_EQ(mix[kEngineLow].volume, c.low);
-    EXPECT_FLOAT_EQ(mix[kEngineMedium].volume, c.medium);
-    EXPECT_FLOAT_EQ(mix[kEngineHigh].volume, c.high);
+    EXPECT_FLOAT_EQ(mix.low.volume, c.low);
+    EXPECT_FLOAT_EQ(mix.medium.volume, c.medium);
+    EXPECT_FLOAT_EQ(mix.high.volume, c.high);
   }
 }
 
 TEST(EngineMix, PitchRisesWithThrottleTiltAndYaw) {
   // t = 0.5, yaw term 0.2, tilt 80° (capped at 60 → 30), motor class 200: common = 0.8 + 0.15 + 0.1.
   const auto mix = drone::engineMix(0.5f, 0.2f, 80.0f, 200, 0.8f, false);
-  EXPECT_FLOAT_EQ(mix[kEngineLow].pitch, 0.5f + 1.05f);
-  EXPECT_FLOAT_EQ(mix[kEngineMedium].pitch, 0.25f + 1.05f);
-  EXPECT_FLOAT_EQ(mix[kEngineHigh].pitch, 0.05f + 1.05f);
+  EXPECT_FLOAT_EQ(mix.low.pitch, 0.5f + 1.05f);
+  EXPECT_FLOAT_EQ(mix.medium.pitch, 0.25f + 1.05f);
+  EXPECT_FLOAT_EQ(mix.high.pitch, 0.05f + 1.05f);
   // Before the build sets a motor class the tilt term is left out instead of dividing by zero.
-  EXPECT_FLOAT_EQ(drone::engineMix(0.5f, 0.0f, 30.0f, 0, 0.8f, false)[kEngineLow].pitch, 1.3f);
+  EXPECT_FLOAT_EQ(drone::engineMix(0.5f, 0.0f, 30.0f, 0, 0.8f, false).low.pitch, 1.3f);
 }
 
 TEST(CameraViews, CycleAndSetupPerView) {
