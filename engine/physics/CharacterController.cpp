@@ -45,7 +45,7 @@ public:
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == &m_self || o->getUserIndex() == kNoOwner || !o->hasContactResponse()) return false;
+    if (o == &m_self || kindOf(*o) == ObjectKind::NoOwner || !o->hasContactResponse()) return false;
     const Collider* c = colliderOf(o, -1);
     const int layer = c ? c->gameObject().layer() : PhysicsAccess::state(*bodyOf(o))->layer;
     return m_world.layersCollide(m_layer, layer);

@@ -30,7 +30,7 @@ struct QueryFilter {
 };
 
 bool ownObject(const btBroadphaseProxy* proxy) {
-  return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() != kNoOwner;
+  return kindOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject)) != ObjectKind::NoOwner;
 }
 
 int childIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }

@@ -29,7 +29,9 @@ inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z
 inline btTransform toBt(const glm::vec3& p, const glm::quat& q) { return btTransform(toBt(q), toBt(p)); }
 
 /// What a Bullet collision object's user index says its user pointer is.
-enum ObjectKind : int { kNoOwner = 0, kColliderObject = 1, kBodyObject = 2 };
+enum class ObjectKind : int { NoOwner = 0, Collider = 1, Body = 2 };
+inline ObjectKind kindOf(const btCollisionObject& o) { return static_cast<ObjectKind>(o.getUserIndex()); }
+inline void setKind(btCollisionObject& o, ObjectKind kind) { o.setUserIndex(static_cast<int>(kind)); }
 
 /// A pose in world space as last pushed to or read from Bullet.
 struct Pose {

@@ -21,13 +21,13 @@ struct Side {
 };
 
 bool sideOf(const btCollisionObject* o, Side& out) {
-  if (o->getUserIndex() == kBodyObject) {
+  if (kindOf(*o) == ObjectKind::Body) {
     const auto* body = static_cast<const Rigidbody*>(o->getUserPointer());
     const BodyState* s = PhysicsAccess::state(*body);
     out = {s->layer, body, !s->isKinematic, true, false};
     return true;
   }
-  if (o->getUserIndex() == kColliderObject) {
+  if (kindOf(*o) == ObjectKind::Collider) {
     const auto* c = static_cast<const Collider*>(o->getUserPointer());
     const ColliderState* cs = PhysicsAccess::state(*c);
     out = {cs->layer, cs->body, false, cs->moving, cs->trigger};
@@ -38,15 +38,15 @@ bool sideOf(const btCollisionObject* o, Side& out) {
 
 // Whether the Bullet object stands for the collider: its own object, or the body it is part of.
 bool standsFor(const btCollisionObject* o, const Collider* c) {
-  if (o->getUserIndex() == kColliderObject) return o->getUserPointer() == c;
-  if (o->getUserIndex() != kBodyObject) return false;
+  if (kindOf(*o) == ObjectKind::Collider) return o->getUserPointer() == c;
+  if (kindOf(*o) != ObjectKind::Body) return false;
   const ColliderState* cs = PhysicsAccess::state(*c);
   return cs && cs->inBody && cs->body == o->getUserPointer();
 }
 
 glm::vec3 stepVelocityOf(const btCollisionObject* o) {
   if (const Rigidbody* body = bodyOf(o)) return PhysicsAccess::state(*body)->stepVelocity;
-  if (o->getUserIndex() == kColliderObject)
+  if (kindOf(*o) == ObjectKind::Collider)
     return PhysicsAccess::state(*static_cast<const Collider*>(o->getUserPointer()))->velocity;
   return glm::vec3(0.0f);
 }
@@ -146,8 +146,8 @@ WorldState::WorldState() {
 }
 
 Collider* colliderOf(const btCollisionObject* object, int childIndex) {
-  if (object->getUserIndex() == kColliderObject) return static_cast<Collider*>(object->getUserPointer());
-  if (object->getUserIndex() != kBodyObject) return nullptr;
+  if (kindOf(*object) == ObjectKind::Collider) return static_cast<Collider*>(object->getUserPointer());
+  if (kindOf(*object) != ObjectKind::Body) return nullptr;
   const BodyState* s = PhysicsAccess::state(*static_cast<const Rigidbody*>(object->getUserPointer()));
   if (!s || s->parts.empty()) return nullptr;
   if (s->parts.size() == 1) return s->parts.front();
@@ -161,8 +161,8 @@ bool atRest(const Collider& collider) {
 }
 
 Rigidbody* bodyOf(const btCollisionObject* object) {
-  if (object->getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(object->getUserPointer());
-  if (object->getUserIndex() == kColliderObject)
+  if (kindOf(*object) == ObjectKind::Body) return static_cast<Rigidbody*>(object->getUserPointer());
+  if (kindOf(*object) == ObjectKind::Collider)
     return PhysicsAccess::state(*static_cast<const Collider*>(object->getUserPointer()))->body;
   return nullptr;
 }

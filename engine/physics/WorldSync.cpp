@@ -47,7 +47,7 @@ void makeStandalone(WorldState& w, Collider& collider, ColliderState& cs) {
   btCollisionObject& o = *cs.object;
   o.setCollisionShape(cs.shape.get());
   o.setUserPointer(&collider);
-  o.setUserIndex(kColliderObject);
+  setKind(o, ObjectKind::Collider);
   cs.moving = cs.body != nullptr || cs.isController;
   int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -134,7 +134,7 @@ void addBody(PhysicsWorld& world, Rigidbody& body) {
   s.body = std::make_unique<btRigidBody>(info);
   btRigidBody& b = *s.body;
   b.setUserPointer(&body);
-  b.setUserIndex(kBodyObject);
+  setKind(b, ObjectKind::Body);
   b.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
   teleport(s, {body.transform().position(), body.transform().rotation()});
   s.seenChanges = body.transform().changeCount();
