@@ -41,8 +41,11 @@ int SentryGun::GetBulletsLeft() const {
   return gun ? gun->GetBulletsLeft() : 0;
 }
 
-void SentryGun::onStart() {
-  if (isPlayerTag)
+void SentryGun::onStart() { findLatePlayer(); }
+
+void SentryGun::findLatePlayer() {
+  // The player's drone of a race is made when a track is chosen, after the turret's start.
+  if (isPlayerTag && !target.get())
     if (engine::GameObject* drone = scene().find("Drone")) target = drone->handle();
 }
 
@@ -56,6 +59,7 @@ void SentryGun::onFrame() {
       pChangeTargetTime = 0.0f;
     }
   }
+  findLatePlayer();
   const engine::GameObject* aimed = target.get();
   if (!aimed || !within(transform(), *aimed, attackRange)) return;
   const bool onTarget =

@@ -28,6 +28,8 @@ public:
 
 protected:
   void onStart() override;
+  /// With isPlayerTag and no target yet: the drone, once there is one.
+  void findLatePlayer();
   void onFrame() override;
 
 private:
