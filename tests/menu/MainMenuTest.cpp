@@ -21,6 +21,7 @@
 #include "engine/ui/UiClasses.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/WidgetBuilder.h"
+#include "characters/Classes.h"
 #include "combat/Classes.h"
 #include "drone/Classes.h"
 #include "world/Classes.h"
@@ -51,6 +52,7 @@ const engine::BehaviourRegistry& classes() {
     race::registerClasses(made);
     drone::registerClasses(made);
     combat::registerClasses(made);  // the drone's weapons
+    characters::registerClasses(made);  // location 2's gunners
     world::registerClasses(made);
     registerClasses(made);
     return made;
