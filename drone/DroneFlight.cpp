@@ -191,7 +191,7 @@ engine::Sequence Drone_controleNew::windStart() {
   windEnd();
 }
 
-void Drone_controleNew::windEnd() { startSequence(windStart()); }
+void Drone_controleNew::windEnd() { restartLoop(m_windCycle, windStart()); }
 
 engine::Sequence Drone_controleNew::SpeedCalculator() {
   co_await engine::wait(0.1);
@@ -219,7 +219,7 @@ engine::Sequence Drone_controleNew::OnRay() {
   OnRayOut();
 }
 
-void Drone_controleNew::OnRayOut() { startSequence(OnRay()); }
+void Drone_controleNew::OnRayOut() { restartLoop(m_survey, OnRay()); }
 
 void Drone_controleNew::UpdateDistanceToPult() {
   toPultDist = glm::distance(transform().position(), endPosition);

@@ -172,7 +172,7 @@ engine::Sequence Drone_controleNew::StartDrone() {
   TimeScale(1.0f);
   hitPoints = 100.0f;
   foundation::send(gameObject(), "Restart_Cam_h2d", {}, Scope::Broadcast, Receiver::Optional);
-  startSequence(windStart());
+  restartLoop(m_windCycle, windStart());
   resetEngineChannels();
   // The hit sparks pause and the splash stops; the sparks' particles go too, or the last crash's
   // would hang frozen in the air through the next flight.
@@ -196,7 +196,12 @@ engine::Sequence Drone_controleNew::StartDrone() {
   foundation::send(gameObject(), "inputAlive", true, Scope::Broadcast, Receiver::Required);
   ChangeActive(true);
   if (pMyScore <= 0) ViewNotCoinsMenu();
-  startSequence(OnRay());
+  restartLoop(m_survey, OnRay());
+}
+
+void Drone_controleNew::restartLoop(engine::SequenceId& running, engine::Sequence loop) {
+  stopSequence(running);
+  running = startSequence(std::move(loop));
 }
 
 void Drone_controleNew::ChangeActive(bool active) {

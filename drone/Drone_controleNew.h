@@ -353,6 +353,10 @@ private:
     std::string tag;
   };
 
+  /// Starts `loop` in place of the one `running` names, so that a restart after a crash (or a
+  /// message) leaves one wind cycle and one survey, not one more of each.
+  void restartLoop(engine::SequenceId& running, engine::Sequence loop);
+
   engine::Rigidbody* body() const;
   engine::Store* store() const;
   engine::InputState* input() const;
@@ -396,6 +400,8 @@ private:
   /// Draws for sound and picture only (engine wobble, the external rig's place), from a stream of
   /// their own so the flight's draws stay put whatever the view.
   engine::Random m_presentationRandom;
+  engine::SequenceId m_windCycle;  ///< the wind cycle's current pass
+  engine::SequenceId m_survey;     ///< the half-second survey's current pass
 };
 
 }  // namespace drone

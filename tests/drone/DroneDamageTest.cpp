@@ -135,6 +135,20 @@ TEST(DroneDamage, EmptyBatteryCrashesAndAFurtherCrashDoesNothing) {
   EXPECT_EQ(d.pTempBonusCount, 5);
 }
 
+TEST(DroneDamage, RestartsAfterCrashesKeepOneWindCycleAndOneSurvey) {
+  DroneScene s;
+  drone_test::startBareDrone(s);
+  std::vector<std::size_t> liveAfterEachStart;
+  for (int crash = 0; crash < 4; ++crash) {
+    foundation::send(*s.scene->find("Drone"), "Detonate");
+    s.run(1.5 / 0.3 + 3.5);  // the crash in slow motion, then the 3 s hold of the start-up
+    ASSERT_FALSE(s.drone().pDead) << "crash " << crash;
+    liveAfterEachStart.push_back(s.scene->sequences().count());
+  }
+  // The first crash may leave a one-off behind (its slow-motion clock); later ones add nothing.
+  EXPECT_EQ(liveAfterEachStart[1], liveAfterEachStart.back()) << testing::PrintToString(liveAfterEachStart);
+}
+
 // The full drone of the game, flying.
 class FullDrone : public testing::Test {
 protected:
