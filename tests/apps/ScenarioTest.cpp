@@ -248,6 +248,61 @@ TEST_F(ScenarioTest, FaultsNameTheFileAndJsonPathAndNothingRuns) {
   }
 }
 
+TEST_F(ScenarioTest, HostileFilesAreRefusedWithOneLineNamingTheFaultNeverCrashing) {
+  const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+  const struct {
+    std::string text;
+    std::string path;
+  } cases[] = {
+      // Beyond the readers' types: refused, never wrapped, infinite or thrown.
+      {R"({"scene": 1, "timeline": [{"at": 1, "axis": "X", "value": 1e400}]})", "/:"},
+      {R"({"scene": 1, "description": )" + deep + "}", "/:"},
+      {R"({"scene": 4294967297})", "/scene:"},
+      {R"({"scene": 1, "seed": 18446744073709551616})", "/seed:"},
+      {R"({"scene": 1, "store": {"K": 3000000000}})", "/store/K:"},
+      {R"({"scene": 1, "store": {"K": {"float": 1e39}}})", "/store/K:"},
+      {R"({"scene": 1, "timeline": [{"at": 1, "axis": "X", "value": 1e39}]})", "/timeline/0/value:"},
+      {R"({"scene": 1, "timeline": [{"at": 1, "touch": 4294967296, "phase": "began", "position": [1, 2]}]})",
+       "/timeline/0/touch:"},
+      {R"({"scene": 1, "timeline": [{"at": 1, "touch": 0, "phase": "began", "position": [1, 1e39]}]})",
+       "/timeline/0/position:"},
+      {R"({"scene": 1, "timeline": [{"at": 1, "send": "Hit", "to": "Drone", "arg": 9999999999}]})", "/timeline/0/arg:"},
+      {R"({"scene": 1, "timeline": [{"at": 1, "send": "Hit", "to": "Drone", "arg": {"vector3": [1, 2, 1e39]}}]})",
+       "/timeline/0/arg/vector3:"},
+      {R"({"scene": 1, "timeline": [{"at": 1, "set": {"object": "Drone", "position": [1, "x", 3]}}]})",
+       "/timeline/0/set/position:"},
+      {R"({"scene": 1, "timeline": [{"at": 1, "loadScene": -1}]})", "/timeline/0/loadScene:"},
+      {R"({"scene": 1, "coins": -5})", "/coins:"},
+      // Times past the longest run, and frames too short or too long.
+      {R"({"scene": 1, "timeline": [{"at": 1e18, "axis": "X", "value": 1}]})", "/timeline/0/at:"},
+      {R"({"scene": 1, "seconds": 1e18})", "/seconds:"},
+      {R"({"scene": 1, "frameTime": 5})", "/frameTime:"},
+      {R"({"scene": 1, "probes": [{"every": 1e300}]})", "/probes/0/every:"},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    write("hostile.json", c.text);
+    const std::string file = (content / "hostile.json").string();
+    EXPECT_FALSE(propstorm::readScenario(file, registry, log)) << c.text.substr(0, 120);
+    ASSERT_FALSE(log.errors().empty()) << c.text.substr(0, 120);
+    EXPECT_EQ(log.errors().front().rfind(file + ": " + c.path, 0), 0u) << log.errors().front();
+  }
+  // Not a file at all.
+  log.clear();
+  EXPECT_FALSE(propstorm::readScenario(content.string(), registry, log));
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_EQ(log.errors().front().rfind(content.string() + ": /:", 0), 0u) << log.errors().front();
+
+  // Probes that would print more lines than memory holds: refused before the run, not a hang.
+  log.clear();
+  bool ran = true;
+  EXPECT_TRUE(run(json{{"scene", 1}, {"seconds", 1e6}, {"probes", {{{"every", 1e-6}}}}}, &ran).empty());
+  EXPECT_FALSE(ran);
+  ASSERT_FALSE(log.errors().empty());
+  EXPECT_NE(log.errors().front().find("test.json: /probes: the probes and events would be due"), std::string::npos)
+      << log.errors().front();
+}
+
 TEST_F(ScenarioTest, ASceneThatFailsToLoadStopsTheRun) {
   bool ran = true;
   const auto lines = run(json{{"scene", 7}}, &ran);

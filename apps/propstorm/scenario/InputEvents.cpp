@@ -3,6 +3,8 @@
 #include "apps/propstorm/scenario/ScenarioContext.h"
 #include "apps/propstorm/scenario/TimelineEvents.h"
 
+#include <limits>
+
 namespace propstorm {
 
 using nlohmann::json;
@@ -50,12 +52,11 @@ void KeyEvent::apply(ScenarioContext& run) const { run.game.input().setKey(key, 
 std::optional<TouchEvent> TouchEvent::read(ScenarioReader& r, const json& j, const std::string& path) {
   TouchEvent e;
   bool ok = true;
-  if (!j["touch"].is_number_integer()) {
-    r.error(childPath(path, "touch"), "expected the touch id (a whole number)");
+  if (const auto id = r.wholeNumber(j["touch"], childPath(path, "touch"), std::numeric_limits<int>::min(),
+                                    std::numeric_limits<int>::max(), "the touch id (a whole number)"))
+    e.id = *id;
+  else
     ok = false;
-  } else {
-    e.id = j["touch"].get<int>();
-  }
   const json phase = j.value("phase", json());
   if (phase == "began") e.phase = engine::TouchPhase::Began;
   else if (phase == "moved") e.phase = engine::TouchPhase::Moved;

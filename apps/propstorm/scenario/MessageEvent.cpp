@@ -13,11 +13,24 @@ namespace {
 
 using nlohmann::json;
 
+std::optional<MessageArgument> wholeArgument(ScenarioReader& r, const json& j, const std::string& path) {
+  const auto i = r.wholeNumber(j, path, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                               "a whole number within the range of an int");
+  if (!i) return std::nullopt;
+  return MessageArgument{*i};
+}
+
+std::optional<MessageArgument> floatArgument(ScenarioReader& r, const json& j, const std::string& path) {
+  const auto f = r.anyNumber(j, path);
+  if (!f) return std::nullopt;
+  return MessageArgument{*f};
+}
+
 std::optional<MessageArgument> readArgument(ScenarioReader& r, const json& j, const std::string& path) {
   if (j.is_null()) return MessageArgument{};
   if (j.is_boolean()) return MessageArgument{j.get<bool>()};
-  if (j.is_number_integer()) return MessageArgument{j.get<int>()};
-  if (j.is_number()) return MessageArgument{j.get<float>()};
+  if (j.is_number_integer()) return wholeArgument(r, j, path);
+  if (j.is_number()) return floatArgument(r, j, path);
   if (j.is_string()) return MessageArgument{j.get<std::string>()};
   if (!j.is_object() || j.size() != 1) {
     r.error(path, "expected a value or one of {\"int\"|\"float\"|\"bool\"|\"text\"|\"vector3\"|\"rotation\"|\"object\": ...}");
@@ -25,16 +38,16 @@ std::optional<MessageArgument> readArgument(ScenarioReader& r, const json& j, co
   }
   const std::string kind = j.begin().key();
   const json& v = j.begin().value();
-  if (kind == "int" && v.is_number_integer()) return MessageArgument{v.get<int>()};
-  if (kind == "float" && v.is_number()) return MessageArgument{v.get<float>()};
+  if (kind == "int" && v.is_number_integer()) return wholeArgument(r, v, childPath(path, kind));
+  if (kind == "float" && v.is_number()) return floatArgument(r, v, childPath(path, kind));
   if (kind == "bool" && v.is_boolean()) return MessageArgument{v.get<bool>()};
   if (kind == "text" && v.is_string()) return MessageArgument{v.get<std::string>()};
   if (kind == "object" && v.is_string()) return MessageArgument{MessageArgument::ObjectPath{v.get<std::string>()}};
-  const bool triple = v.is_array() && v.size() == 3 && std::all_of(v.begin(), v.end(), [](const json& n) { return n.is_number(); });
-  if (triple) {
-    const glm::vec3 xyz(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
-    if (kind == "vector3") return MessageArgument{xyz};
-    if (kind == "rotation") return MessageArgument{MessageArgument::Rotation{xyz}};
+  if (kind == "vector3" || kind == "rotation") {
+    const auto xyz = r.vector3(v, childPath(path, kind));
+    if (!xyz) return std::nullopt;
+    if (kind == "vector3") return MessageArgument{*xyz};
+    return MessageArgument{MessageArgument::Rotation{*xyz}};
   }
   r.error(childPath(path, kind), "not a valid " + kind + " argument");
   return std::nullopt;

@@ -1,10 +1,10 @@
 #include "apps/propstorm/scenario/Scenario.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "apps/propstorm/scenario/ScenarioReader.h"
+#include "engine/scene/JsonFile.h"
 
 namespace propstorm {
 namespace {
@@ -62,10 +62,11 @@ std::optional<Scenario> parseScenario(const json& document, const std::string& f
   if (!r.keys(document, "", {"description", "scene", "seed", "frameTime", "seconds", "store", "coins", "parts", "timeline", "probes",
                            "stateHash"}))
     return std::nullopt;
-  if (!document.contains("scene") || !document["scene"].is_number_integer())
-    r.error("/scene", "expected the index of the scene to load");
-  else
-    s.scene = document["scene"].get<int>();
+  const json* scene = r.required(document, "scene", "", "the index of the scene to load");
+  if (const auto index = scene ? r.wholeNumber(*scene, "/scene", 0, std::numeric_limits<int>::max(),
+                                               "the index of the scene to load")
+                               : std::nullopt)
+    s.scene = *index;
   if (document.contains("seed")) {
     const json& seed = document["seed"];
     if (seed.is_number_unsigned() || (seed.is_number_integer() && seed.get<std::int64_t>() >= 0))
@@ -73,8 +74,11 @@ std::optional<Scenario> parseScenario(const json& document, const std::string& f
     else
       r.error("/seed", "expected a whole number of at least 0");
   }
-  if (document.contains("frameTime"))
-    if (const auto t = r.number(document["frameTime"], "/frameTime", 1e-4)) s.frameTime = static_cast<float>(*t);
+  if (document.contains("frameTime")) {
+    const auto t = r.number(document["frameTime"], "/frameTime", 1e-4);
+    if (t && *t > 1.0) r.error("/frameTime", "expected a number from 0.0001 to 1");
+    else if (t) s.frameTime = static_cast<float>(*t);
+  }
   if (document.contains("seconds"))
     if (const auto t = r.number(document["seconds"], "/seconds")) s.seconds = *t;
   if (document.contains("store"))
@@ -105,19 +109,12 @@ std::optional<Scenario> parseScenario(const json& document, const std::string& f
 
 std::optional<Scenario> readScenario(const std::string& file, const engine::BehaviourRegistry& registry,
                                      engine::Log& log) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    log.error(file + ": /: cannot read the file");
+  const engine::JsonDocument document = engine::readJsonFile(file);
+  if (!document.ok()) {
+    log.error(file + ": /: " + document.error);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const json document = json::parse(text.str(), nullptr, false);
-  if (document.is_discarded()) {
-    log.error(file + ": /: invalid JSON");
-    return std::nullopt;
-  }
-  return parseScenario(document, file, registry, log);
+  return parseScenario(document.value, file, registry, log);
 }
 
 }  // namespace propstorm

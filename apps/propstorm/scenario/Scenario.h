@@ -61,7 +61,7 @@ public:
   ScenarioRun(engine::Game& game, const Scenario& scenario, std::ostream& out);
   ~ScenarioRun();
   /// Presets the store, loads the scene and applies what is due at time 0; false when the scene
-  /// failed to load.
+  /// failed to load or the probes would be due more than ten million times (one error line).
   bool start();
   /// Applies the probes and timeline events due after one more frame.
   void afterFrame();

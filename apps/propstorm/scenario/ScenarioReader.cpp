@@ -1,7 +1,9 @@
 #include "apps/propstorm/scenario/ScenarioReader.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/JsonNumber.h"
 
 namespace propstorm {
 
@@ -34,20 +36,20 @@ const json* ScenarioReader::required(const json& j, const std::string& key, cons
 }
 
 std::optional<double> ScenarioReader::number(const json& j, const std::string& path, double min) {
-  if (j.is_number() && std::isfinite(j.get<double>()) && j.get<double>() >= min) return j.get<double>();
-  error(path, "expected a number of at least " + std::to_string(min));
+  if (j.is_number() && j.get<double>() >= min && j.get<double>() <= kMaxSeconds) return j.get<double>();
+  error(path, "expected a number from " + engine::floatJson(static_cast<float>(min)).dump() + " to 1e6");
   return std::nullopt;
 }
 
 std::optional<float> ScenarioReader::anyNumber(const json& j, const std::string& path) {
-  if (j.is_number() && std::isfinite(j.get<double>())) return j.get<float>();
-  error(path, "expected a number");
+  if (const std::optional<float> v = engine::floatNumber(j)) return v;
+  error(path, "expected a number within the range of a float");
   return std::nullopt;
 }
 
 std::optional<int> ScenarioReader::wholeNumber(const json& j, const std::string& path, long long low, long long high,
                                                const std::string& expected) {
-  if (j.is_number_integer() && j.get<long long>() >= low && j.get<long long>() <= high) return j.get<int>();
+  if (const std::optional<int> v = engine::wholeNumber<int>(j); v && *v >= low && *v <= high) return v;
   error(path, "expected " + expected);
   return std::nullopt;
 }
@@ -64,16 +66,31 @@ std::optional<bool> ScenarioReader::boolean(const json& j, const std::string& pa
   return std::nullopt;
 }
 
+namespace {
+
+// The N floats of a list of exactly N numbers that floats hold, or nothing.
+template <int N>
+std::optional<glm::vec<N, float>> floats(const json& j) {
+  if (!j.is_array() || j.size() != N) return std::nullopt;
+  glm::vec<N, float> v;
+  for (int i = 0; i < N; ++i) {
+    const std::optional<float> f = engine::floatNumber(j[static_cast<std::size_t>(i)]);
+    if (!f) return std::nullopt;
+    v[i] = *f;
+  }
+  return v;
+}
+
+}  // namespace
+
 std::optional<glm::vec3> ScenarioReader::vector3(const json& j, const std::string& path) {
-  if (j.is_array() && j.size() == 3 && std::all_of(j.begin(), j.end(), [](const json& v) { return v.is_number(); }))
-    return glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
-  error(path, "expected [x, y, z]");
+  if (const auto v = floats<3>(j)) return v;
+  error(path, "expected [x, y, z], numbers within the range of a float");
   return std::nullopt;
 }
 
 std::optional<glm::vec2> ScenarioReader::pair(const json& j, const std::string& path, const std::string& expected) {
-  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-    return glm::vec2(j[0].get<float>(), j[1].get<float>());
+  if (const auto v = floats<2>(j)) return v;
   error(path, "expected " + expected);
   return std::nullopt;
 }

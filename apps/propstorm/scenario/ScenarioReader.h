@@ -19,6 +19,10 @@ namespace propstorm {
 /// once any fault was found.
 class ScenarioReader {
 public:
+  /// The longest time a scenario may name, as --seconds takes it: past it, frame counts would
+  /// not fit their counters.
+  static constexpr double kMaxSeconds = 1e6;
+
   ScenarioReader(std::string file, const engine::BehaviourRegistry& registry, engine::Log& log)
       : m_file(std::move(file)), m_registry(registry), m_log(log) {}
 
@@ -33,8 +37,11 @@ public:
   const nlohmann::json* required(const nlohmann::json& j, const std::string& key, const std::string& path,
                                  const std::string& expected);
 
+  /// Times and periods in seconds: a finite number in [min, kMaxSeconds].
   std::optional<double> number(const nlohmann::json& j, const std::string& path, double min = 0.0);
+  /// A number a float holds (larger magnitudes would turn into infinity).
   std::optional<float> anyNumber(const nlohmann::json& j, const std::string& path);
+  /// A whole number in [low, high]; a number past them is refused, never wrapped.
   std::optional<int> wholeNumber(const nlohmann::json& j, const std::string& path, long long low, long long high,
                                  const std::string& expected);
   std::optional<std::string> text(const nlohmann::json& j, const std::string& path);

@@ -13,12 +13,25 @@ namespace {
 
 // A thousandth of a frame: closer to a frame boundary than this counts as on it.
 constexpr double kFrameTolerance = 1e-3;
+// More probe lines and events than this are no one's intent, and would not fit in memory.
+constexpr double kMaxDueEntries = 1e7;
 
 // The frame after which something due at `seconds` runs: the first that ends at or after it.
 std::uint64_t frameAt(double seconds, double frameTime) {
   const double frames = seconds / frameTime;
   const double nearest = std::round(frames);
   return static_cast<std::uint64_t>(std::abs(frames - nearest) < kFrameTolerance ? nearest : std::ceil(frames));
+}
+
+// How many entries schedule() would make, counted before making them.
+double dueCount(const Scenario& s, double frameTime, std::uint64_t frames) {
+  double count = static_cast<double>(s.timeline.size());
+  for (const Probe& p : s.probes) {
+    count += static_cast<double>(p.at.size());
+    const double span = static_cast<double>(frames) * frameTime - p.from;
+    if (p.every > 0 && span >= 0) count += std::floor(span / p.every) + 1;
+  }
+  return count;
 }
 
 std::vector<ScenarioRun::Due> schedule(const Scenario& s, double frameTime, std::uint64_t frames) {
@@ -62,6 +75,11 @@ bool ScenarioRun::start() {
   if (!m_game.loadScene(m_scenario.scene)) return false;
   const double frameTime = m_game.options().frameTime;
   m_frames = static_cast<std::uint64_t>(std::llround(m_scenario.seconds / frameTime));
+  if (const double count = dueCount(m_scenario, frameTime, m_frames); count > kMaxDueEntries) {
+    m_context->error("/probes", "the probes and events would be due " + std::to_string(std::llround(count)) +
+                                    " times in " + std::to_string(m_frames) + " frames, more than 10000000");
+    return false;
+  }
   m_due = schedule(m_scenario, frameTime, m_frames);
   m_errorsBefore = m_game.log().errors().size();
   m_messageErrorsBefore = foundation::MessageFaults::of(m_game.scene()).errorsByName;

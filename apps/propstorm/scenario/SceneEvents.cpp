@@ -25,14 +25,20 @@ std::optional<StoreEvent> StoreEvent::read(ScenarioReader& r, const json& j, con
     const json& v = item.value();
     const json* typed = v.is_object() && v.size() == 1 ? &v.begin().value() : nullptr;
     const std::string kind = typed ? v.begin().key() : "";
-    if (v.is_number_integer() || (kind == "int" && typed->is_number_integer()))
-      e.values.emplace_back(item.key(), (typed ? *typed : v).get<int>());
-    else if (v.is_number() || (kind == "float" && typed->is_number()))
-      e.values.emplace_back(item.key(), (typed ? *typed : v).get<float>());
-    else if (v.is_string() || (kind == "string" && typed->is_string()))
-      e.values.emplace_back(item.key(), (typed ? *typed : v).get<std::string>());
-    else {
-      r.error(childPath(path, item.key()), "expected a number, a text, or {\"int\"|\"float\"|\"string\": value}");
+    const json& value = typed ? *typed : v;
+    const std::string at = childPath(path, item.key());
+    if (v.is_number_integer() || (kind == "int" && typed->is_number_integer())) {
+      if (const auto i = r.wholeNumber(value, at, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                       "a whole number within the range of an int"))
+        e.values.emplace_back(item.key(), *i);
+      else ok = false;
+    } else if (v.is_number() || (kind == "float" && typed->is_number())) {
+      if (const auto f = r.anyNumber(value, at)) e.values.emplace_back(item.key(), *f);
+      else ok = false;
+    } else if (v.is_string() || (kind == "string" && typed->is_string())) {
+      e.values.emplace_back(item.key(), value.get<std::string>());
+    } else {
+      r.error(at, "expected a number, a text, or {\"int\"|\"float\"|\"string\": value}");
       ok = false;
     }
   }
@@ -120,11 +126,10 @@ void InstantiateEvent::apply(ScenarioContext& run) const {
 }
 
 std::optional<SceneEvent> SceneEvent::read(ScenarioReader& r, const json& j, const std::string& path) {
-  if (!j["loadScene"].is_number_integer()) {
-    r.error(childPath(path, "loadScene"), "expected a scene index");
-    return std::nullopt;
-  }
-  return SceneEvent{j["loadScene"].get<int>()};
+  const auto index = r.wholeNumber(j["loadScene"], childPath(path, "loadScene"), 0, std::numeric_limits<int>::max(),
+                                   "a scene index");
+  if (!index) return std::nullopt;
+  return SceneEvent{*index};
 }
 
 void SceneEvent::apply(ScenarioContext& run) const { run.game.requestScene(index); }
