@@ -12,6 +12,7 @@ int firstRunInputSource(const engine::InputDevicePresence& devices) {
 
 void writeFirstRunValues(engine::Store& store, const engine::InputDevicePresence& devices, int startingCoins,
                          int processorCount) {
+  const engine::Store::Batch oneCommit(store);
   // "ifFirstTime" is among the first-run values, so only a save that never started lacks it.
   if (!store.hasKey(foundation::kIfFirstTime)) store.addCoins(startingCoins);
   // A desktop player without a touch screen would otherwise start on sticks nobody can touch.

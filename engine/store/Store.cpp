@@ -364,6 +364,23 @@ void Store::reportFailure(std::string_view what, std::string_view key) const {
               sqlite3_errmsg(m_db.get()));
 }
 
+bool Store::execute(const char* sql, std::string_view what) {
+  if (sqlite3_exec(m_db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  m_log.error("store: could not " + std::string(what) + " in " + m_file.string() + ": " + sqlite3_errmsg(m_db.get()));
+  return false;
+}
+
+Store::Batch::Batch(Store& store) : m_store(store) {
+  if (m_store.m_batchDepth++ == 0) m_store.execute("BEGIN IMMEDIATE", "begin a batch of writes");
+}
+
+Store::Batch::~Batch() {
+  if (--m_store.m_batchDepth > 0) return;
+  // Nothing is open when BEGIN failed or SQLite already rolled the transaction back itself.
+  if (sqlite3_get_autocommit(m_store.m_db.get())) return;
+  if (!m_store.execute("COMMIT", "commit a batch of writes")) m_store.execute("ROLLBACK", "roll back a batch of writes");
+}
+
 // Steps once; a failure is logged and reads as no row.
 bool Store::hasRow(Step& step, std::string_view subject) const {
   const int rc = step.next();

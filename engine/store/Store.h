@@ -111,6 +111,21 @@ public:
   /// Every achievement advanced so far, by identifier.
   std::vector<AchievementRecord> achievementRecords() const;
 
+  /// Groups writes into one commit with one disk sync, instead of one per write (a first start
+  /// writes some thirty values). While a Batch lives, writes read back at once but reach the file
+  /// only when the outermost Batch ends; a process that dies before then keeps none of them. A
+  /// failed commit is rolled back and logged in one error line.
+  class Batch {
+  public:
+    explicit Batch(Store& store);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+  private:
+    Store& m_store;
+  };
+
 private:
   struct DatabaseCloser {
     void operator()(sqlite3* db) const;
@@ -132,6 +147,8 @@ private:
   bool find(Step& step, std::string_view key, ValueType type) const;
   void writeValue(std::string_view key, ValueType type, long long number, std::string_view text);
   void reportFailure(std::string_view what, std::string_view key) const;
+  /// Runs `sql`; false, with one error line saying it could not `what`, when it fails.
+  bool execute(const char* sql, std::string_view what);
 
   std::filesystem::path m_file;
   Log& m_log;
@@ -150,6 +167,7 @@ private:
   Statement m_bestScores;
   Statement m_advanceAchievement;
   Statement m_listAchievements;
+  int m_batchDepth = 0;
 };
 
 }  // namespace engine

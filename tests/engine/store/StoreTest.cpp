@@ -71,6 +71,39 @@ TEST_F(StoreTest, ValuesComeBackExactlyBeforeAndAfterReopening) {
   EXPECT_THAT(m_log.lines(), testing::IsEmpty());
 }
 
+// The rows another connection to the file sees: only what has been committed.
+int committedValues(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  int rows = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    sqlite3_exec(db, "SELECT count(*) FROM store_values",
+                 [](void* out, int, char** columns, char**) { return *static_cast<int*>(out) = std::atoi(columns[0]), 0; },
+                 &rows, nullptr);
+  sqlite3_close(db);
+  return rows;
+}
+
+TEST_F(StoreTest, ABatchCommitsItsWritesTogetherWhenTheOutermostEnds) {
+  std::unique_ptr<Store> store = open();
+  {
+    const Store::Batch outer(*store);
+    store->setInt("a", 1);
+    {
+      const Store::Batch inner(*store);
+      store->setString("b", "two");
+      store->addCoins(5);
+    }
+    EXPECT_EQ(store->getString("b"), "two") << "writes read back inside the batch";
+    EXPECT_EQ(committedValues(store->file()), 0) << "an inner batch's end commits nothing";
+  }
+  EXPECT_EQ(committedValues(store->file()), 2);
+  store = reopen(store);
+  EXPECT_EQ(store->getInt("a"), 1);
+  EXPECT_EQ(store->getString("b"), "two");
+  EXPECT_EQ(store->coins(), 5);
+  EXPECT_THAT(m_log.lines(), testing::IsEmpty());
+}
+
 TEST_F(StoreTest, AbsentAndDifferentlyCasedKeysReadAbsentValues) {
   std::unique_ptr<Store> store = open();
   store->setInt("Max_Angle_Pref", 31);
