@@ -143,6 +143,8 @@ WorldState::WorldState() {
   world.setGravity(btVector3(0, 0, 0));
   world.setForceUpdateAllAabbs(false);
   world.getPairCache()->setOverlapFilterCallback(&filter);
+  // Boxes meet triangles (terrain, meshes) by separating axes and face clipping, see BoxCollider.
+  world.getDispatchInfo().m_enableSatConvex = true;
 }
 
 Collider* colliderOf(const btCollisionObject* object, int childIndex) {

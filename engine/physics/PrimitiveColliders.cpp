@@ -39,6 +39,11 @@ std::shared_ptr<btCollisionShape> BoxCollider::makeShape(const glm::vec3& scale)
   auto box = std::make_shared<btBoxShape>(toBt(half));
   // Bullet keeps the margin inside the box; thin boxes need a thinner one.
   box->setMargin(std::min(kDefaultMargin, 0.2f * std::min({half.x, half.y, half.z})));
+  // Against a triangle, GJK gives one contact a step and, once a falling box is deeper than its
+  // thin margin, a depth that may point down through the triangle: a small box set down on wide
+  // terrain cells spun and sank through. Its faces let Bullet clip a whole face against the
+  // triangle instead, by separating axes, which holds it on either side of any triangle.
+  box->initializePolyhedralFeatures();
   return box;
 }
 

@@ -228,3 +228,30 @@ TEST_F(PhysicsTest, FastThinBodyStopsOnTerrainInsteadOfPassingThrough) {
   EXPECT_GT(plate.transform().position().y, -0.05f);
   EXPECT_LT(plate.transform().position().y, 0.2f);
 }
+
+// A small flat box set down on terrain whose cells are far larger than the box must rest where
+// it lands, wherever it lands on a cell: on a corner, an edge, the split diagonal or inside.
+TEST_F(PhysicsTest, SmallBoxDroppedOnWideTerrainCellsRestsOnThem) {
+  auto field = std::make_shared<HeightField>();
+  field->columns = field->rows = 221;
+  field->size = {1400, 120, 1400};
+  field->heights.assign(std::size_t(221) * 221, 0.0f);
+  field->heights.back() = 90.0f;  // a far hill, so the ground is not the field's only height
+  GameObject& terrain = scene.createObject("terrain");
+  terrain.addComponent<TerrainCollider>().setField(field);
+  terrain.getComponent<TerrainCollider>()->setCenter({-700, 0, -700});
+
+  const glm::vec2 spots[] = {{0, 0}, {30, 30}, {-10, -10}, {-3.2f, 1.1f}, {2.0f, -4.5f}, {-6.0f, -6.0f}};
+  for (glm::vec2 at : spots) {
+    GameObject& plate = box("plate", {at.x, 0.2f, at.y}, {0.3f, 0.08f, 0.3f}, true);
+    plate.transform().setRotation(glm::quat(glm::radians(glm::vec3(0, 270, 0))));
+    plate.getComponent<Rigidbody>()->setMass(1.2f);
+    steps(100);
+    const glm::vec3 p = plate.transform().position();
+    EXPECT_NEAR(p.y, 0.04f, 0.01f) << at.x << "," << at.y;
+    EXPECT_NEAR(glm::distance(glm::vec2(p.x, p.z), at), 0.0f, 0.02f) << at.x << "," << at.y;
+    EXPECT_LT(glm::length(plate.getComponent<Rigidbody>()->velocity()), 0.05f) << at.x << "," << at.y;
+    scene.destroy(plate);
+    steps(1);
+  }
+}
