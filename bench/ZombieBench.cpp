@@ -62,7 +62,7 @@ struct Town {
     // The drone hovers over the square, low enough for the zombies nearby to chase it.
     if (engine::GameObject* drone = scene.find("Drone"))
       if (auto* body = drone->getComponent<engine::Rigidbody>()) {
-        body->setUseGravity(false);
+        body->useGravity = false;
         drone->transform().setPosition({-30.0f, 1.0f, -30.0f});
       }
     if (fighters) addFighters(scene);

@@ -96,7 +96,7 @@ void Drone_controleNew::ConstructCopter() {
     show(objFrame4, pCurrentSelFrameProgress == 2);
     show(objFrame6, pCurrentSelFrameProgress == 3);
     frameMass = frame->mass;
-    if (engine::Rigidbody* rb = body()) rb->setDrag(frame->drag + ifPid1);
+    if (engine::Rigidbody* rb = body()) rb->drag = frame->drag + ifPid1;
   }
 
   pCurrentSelMotorProgress = storedInt(foundation::kCurrentMotorProgressPref);

@@ -128,7 +128,7 @@ engine::Sequence Drone_controleNew::Detonate() {
   pDead = true;
   if (engine::Rigidbody* rb = body()) {
     rb->setVelocity(rb->velocity() * 2.0f);
-    rb->setAngularDrag(0.01f);
+    rb->angularDrag = 0.01f;
   }
   foundation::send(gameObject(), "SendSpeed", pSpeedReal, Scope::Broadcast, Receiver::Required);
   foundation::send(gameObject(), "HideParts", {}, Scope::Broadcast, Receiver::Required);

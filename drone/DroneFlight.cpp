@@ -104,7 +104,7 @@ void Drone_controleNew::DroneControll() {
 
   engine::Rigidbody* rb = body();
   if (!rb) return;
-  rb->setAngularDrag(pVisotaJoy >= 0.1f ? 6.5f : 0.01f);
+  rb->angularDrag = pVisotaJoy >= 0.1f ? 6.5f : 0.01f;
   ThrustInput thrust;
   thrust.throttle = pVisotaJoy;
   thrust.motorFactor = pSpeedVisota;

@@ -62,7 +62,7 @@ void Drone_bot_move::toPath(engine::OperationName name, const engine::MessageArg
 
 void Drone_bot_move::SetTarget(engine::ObjectHandle path) {
   target = path;
-  if (engine::Rigidbody* rb = body()) rb->setUseGravity(false);
+  if (engine::Rigidbody* rb = body()) rb->useGravity = false;
 }
 
 engine::Sequence Drone_bot_move::startRace(engine::ObjectHandle place) {
@@ -87,7 +87,7 @@ engine::Sequence Drone_bot_move::startRace(engine::ObjectHandle place) {
   }
   if (engine::Rigidbody* rb = body()) {
     rb->wakeUp();
-    rb->setUseGravity(true);
+    rb->useGravity = true;
   }
   ifLive = false;
   if (engine::AudioSource* s = sound()) s->stop();
@@ -97,7 +97,7 @@ engine::Sequence Drone_bot_move::startRace(engine::ObjectHandle place) {
 
 void Drone_bot_move::release() {
   ifLive = true;
-  if (engine::Rigidbody* rb = body()) rb->setUseGravity(false);
+  if (engine::Rigidbody* rb = body()) rb->useGravity = false;
   if (engine::AudioSource* s = sound()) {
     s->clip = aEngine;
     s->loop = true;
@@ -115,7 +115,7 @@ engine::Sequence Drone_bot_move::StartingRace() {
 
 engine::Sequence Drone_bot_move::Detonate() {
   ifLive = false;
-  if (engine::Rigidbody* rb = body()) rb->setUseGravity(true);
+  if (engine::Rigidbody* rb = body()) rb->useGravity = true;
   if (engine::AudioSource* s = sound()) {
     s->stop();
     s->pitch = 1.0f;

@@ -128,7 +128,7 @@ void Mission_01::holdBody(bool asleep, bool colliderOn) {
     // Without its collider nothing would catch the drone: an opponent passing close wakes the
     // sleeping body, and it would fall out of the world and crash after its finish. It floats
     // where it stopped until the collider is back.
-    body->setUseGravity(colliderOn);
+    body->useGravity = colliderOn;
     if (!colliderOn) body->setVelocity(glm::vec3(0.0f));
     if (asleep)
       body->sleep();

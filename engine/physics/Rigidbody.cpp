@@ -50,12 +50,6 @@ void Rigidbody::setMass(float kilograms) {
   if (m_state) applyBodySettings(*m_state->world, *this);
 }
 
-void Rigidbody::setDrag(float perSecond) { drag = perSecond; }
-
-void Rigidbody::setAngularDrag(float perSecond) { angularDrag = perSecond; }
-
-void Rigidbody::setUseGravity(bool on) { useGravity = on; }
-
 void Rigidbody::setKinematic(bool on) {
   isKinematic = on;
   if (m_state) applyBodySettings(*m_state->world, *this);

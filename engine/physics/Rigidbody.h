@@ -49,9 +49,6 @@ public:
   static void describe(ClassBuilder<Rigidbody>& c);
 
   void setMass(float kilograms);
-  void setDrag(float perSecond);
-  void setAngularDrag(float perSecond);
-  void setUseGravity(bool on);
   void setKinematic(bool on);
 
   /// Linear velocity in m/s, world axes.

@@ -23,7 +23,7 @@ protected:
     engine::Prefab ball = prefab("Ball");
     engine::GameObject& original = *templates.resolve(ball.root.id());
     original.addComponent<engine::SphereCollider>();
-    original.addComponent<engine::Rigidbody>().setUseGravity(false);
+    original.addComponent<engine::Rigidbody>().useGravity = false;
     b.projectile = ball;
     return b;
   }

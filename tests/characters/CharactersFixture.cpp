@@ -61,7 +61,7 @@ engine::GameObject& CharactersTest::box(const std::string& name, glm::vec3 posit
   engine::GameObject& o = scene.createObject(name);
   o.transform().setPosition(position);
   o.addComponent<engine::BoxCollider>().setSize(size);
-  if (dynamic) o.addComponent<engine::Rigidbody>().setUseGravity(false);
+  if (dynamic) o.addComponent<engine::Rigidbody>().useGravity = false;
   return o;
 }
 

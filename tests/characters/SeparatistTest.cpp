@@ -24,7 +24,7 @@ protected:
     engine::Prefab shot = prefab("Shot");
     engine::GameObject& ball = *templates.resolve(shot.root.id());
     ball.addComponent<engine::SphereCollider>().setRadius(0.1f);
-    ball.addComponent<engine::Rigidbody>().setUseGravity(false);
+    ball.addComponent<engine::Rigidbody>().useGravity = false;
     ai.projectile = shot;
     engine::GameObject& launch = templates.createObject("Launch", &o);
     launch.transform().setLocalPosition({0, 1.5f, 0.5f});

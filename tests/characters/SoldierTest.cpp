@@ -85,7 +85,7 @@ TEST_F(SoldierTest, HalfHisShotsHitForThirty) {
   SOLDER_AI& s = soldier({0, 0, 0});
   Heard& z = zomby({0, 0, 6});
   auto& heavy = z.gameObject().addComponent<engine::Rigidbody>();
-  heavy.setUseGravity(false);
+  heavy.useGravity = false;
   heavy.setMass(1000.0f);  // so that the pushes do not carry it out of his range
   seconds(60.0f);
   ASSERT_EQ(s.obj_Attaked.get(), &z.gameObject());

@@ -46,7 +46,7 @@ engine::GameObject& CombatTest::box(const std::string& name, glm::vec3 position,
   engine::GameObject& o = scene.createObject(name);
   o.transform().setPosition(position);
   o.addComponent<engine::BoxCollider>().setSize(size);
-  if (dynamic) o.addComponent<engine::Rigidbody>().setUseGravity(false);
+  if (dynamic) o.addComponent<engine::Rigidbody>().useGravity = false;
   return o;
 }
 

@@ -53,7 +53,7 @@ TEST_F(CombatTest, AKillZoneRemovesWholeBodiesAndKillsTheWalkingPlayer) {
   wheel.addComponent<engine::SphereCollider>().setRadius(0.4f);
   // A walking player is killed, not removed.
   engine::GameObject& player = box("Player", {3, 0, 0});
-  player.getComponent<engine::Rigidbody>()->setUseGravity(true);
+  player.getComponent<engine::Rigidbody>()->useGravity = true;
   auto& health = player.addComponent<combat::FPSPlayer>();
 
   const engine::ObjectHandle carHandle = car.handle();

@@ -45,7 +45,7 @@ void RaceScene::chooseMedal(int medal) {
 void RaceScene::flyThrough(const std::string& track, const std::string& name) {
   engine::GameObject& gate = *object(track).findChild(name);
   engine::GameObject& drone = *scene->find("Drone");
-  body().setUseGravity(false);
+  body().useGravity = false;
   body().setVelocity(glm::vec3(0.0f));
   drone.transform().setPosition(gate.transform().position());
   steps(3);

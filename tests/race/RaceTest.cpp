@@ -69,7 +69,7 @@ TEST(Race, AFinishedDroneWokenByAPassingOpponentStaysWhereItStopped) {
     if (std::string_view(gate) != "CheckPoint_Finish") s.flyThrough("Mishen_Track_1", gate);
   // The finish is flown under gravity, as in a race.
   auto& body = s.component<engine::Rigidbody>("Drone");
-  body.setUseGravity(true);
+  body.useGravity = true;
   s.scene->find("Drone")->transform().setPosition(s.object("Mishen_Track_1").findChild("CheckPoint_Finish")->transform().position());
   s.run(0.1);
   ASSERT_EQ(text(s, "Title"), "Track 1 COMPLETE! ");

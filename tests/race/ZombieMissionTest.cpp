@@ -39,7 +39,7 @@ protected:
   }
   void flyThrough(int mission, const std::string& name) {
     engine::GameObject& drone = *s.scene->find("Drone");
-    s.body().setUseGravity(false);
+    s.body().useGravity = false;
     s.body().setVelocity(glm::vec3(0.0f));
     drone.transform().setPosition(gate(mission, name).transform().position());
     s.steps(3);

@@ -19,7 +19,7 @@ class PropsTest : public TrafficTest {};
 TEST_F(PropsTest, TheTornadoHeadsForItsTargetAndLiftsAndSpinsTheDroneInside) {
   engine::GameObject& body = point("Tornado", {0, 2, 0});
   auto& rb = body.addComponent<engine::Rigidbody>();
-  rb.setUseGravity(false);
+  rb.useGravity = false;
   auto& tornado = body.addComponent<world::Tornado>();
   tornado.target = point("Tornado_Target", {100, 0, 0}).handle();
   tornado.objTornado = point("Funnel", {0, 0, 0}).handle();
@@ -32,9 +32,9 @@ TEST_F(PropsTest, TheTornadoHeadsForItsTargetAndLiftsAndSpinsTheDroneInside) {
 
   engine::GameObject& drone = box("Drone", {0, 3, 0}, {0.3f, 0.1f, 0.3f});
   auto& droneBody = drone.addComponent<engine::Rigidbody>();
-  droneBody.setUseGravity(false);
+  droneBody.useGravity = false;
   engine::GameObject& bystander = box("Crate", {1, 3, 1}, {0.3f, 0.3f, 0.3f});
-  bystander.addComponent<engine::Rigidbody>().setUseGravity(false);
+  bystander.addComponent<engine::Rigidbody>().useGravity = false;
 
   seconds(1.0f);
   // The funnel and the volume ride with the body, which faces +X and drifts there
@@ -59,7 +59,7 @@ TEST_F(PropsTest, TheLauncherFiresAtMostTwiceASecondAndTwentyTimesInAll) {
   templates.setCatalog(scene.catalog());
   engine::GameObject& ball = templates.createObject("Tennis_Ball");
   ball.addComponent<engine::SphereCollider>();
-  ball.addComponent<engine::Rigidbody>().setUseGravity(false);
+  ball.addComponent<engine::Rigidbody>().useGravity = false;
   ball.addComponent<world::Tennis_Ball>();
   launcher.projectile.root = ball.handle();
 
@@ -87,7 +87,7 @@ TEST_F(PropsTest, ABallIsRemovedThreeToFourSecondsAfterItTouchesSomething) {
   engine::GameObject& ball = point("Tennis_Ball", {0, 2, 0});
   ball.addComponent<engine::SphereCollider>().setRadius(0.1f);
   auto& body = ball.addComponent<engine::Rigidbody>();
-  body.setUseGravity(false);
+  body.useGravity = false;
   ball.addComponent<world::Tennis_Ball>().timeOut = 100.0f;
   engine::GameObject& trail = scene.createObject("Trail", &ball);
   steps(1);
