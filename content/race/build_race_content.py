@@ -482,8 +482,10 @@ def location_prefab(number, location):
     ] + live_camera(location) + [manager]}
 
 
-# People who live on a location, by location number.
-PEOPLE = {3: ["prefabs/location_3_people.json"]}
+# A location's own props and people, by location number, placed after its bonus boxes.
+LOCATION_EXTRAS = {1: ["prefabs/props/props_location_1.json"],
+                   2: ["prefabs/props/tornado.json", "prefabs/location_2_under_fire.json"],
+                   3: ["prefabs/location_3_people.json"]}
 
 
 def write(relative, document):
@@ -502,9 +504,9 @@ def main():
     for number, location in enumerate(LOCATIONS, start=1):
         write("prefabs/race_location_%d.json" % number, location_prefab(number, location))
         starts = [track["start"] for track in location["tracks"]]
-        # The location's own bonus boxes and people come after the race set-up.
+        # The location's own bonus boxes, props and people come after the race set-up.
         after = ["prefabs/race_location_%d.json" % number, "prefabs/props/bonus_boxes_location_%d.json" % number]
-        after += PEOPLE.get(number, [])
+        after += LOCATION_EXTRAS.get(number, [])
         objects = scenery(number, starts) + [{"prefab": p} for p in after]
         with open(os.path.join(ROOT, "scenes/location_%d.json" % number), "w") as f:
             json.dump({"objects": objects}, f, indent=1)
