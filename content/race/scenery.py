@@ -56,7 +56,10 @@ def countryside():
         {"class": "MeshFilter", "settings": {"shape": "Cylinder", "size": [33, 0.1, 33],
                                              "color": [0.22, 0.46, 0.6, 1], "segments": 28}},
         {"class": "MeshRenderer", "settings": {"color": [1, 1, 1, 0.6], "castShadows": False}}]}
-    navmesh = {"name": "NavMesh", "components": [{"class": "NavMeshSurface"}]}
+    # Everything that stands or walks here (tracks, crowds, marshals' bikes) keeps within 65 m of
+    # the middle; the mesh covers the flat basin (95 m) and the start of its slopes.
+    navmesh = {"name": "NavMesh", "components": [{"class": "NavMeshSurface", "settings": {
+        "center": [0, 0, 0], "size": [220, 100, 220]}}]}
     return common() + look([0.27, 0.49, 0.83, 1], [0.8, 0.87, 0.93, 1], [0.44, 0.47, 0.54, 1], [48, -32, 0],
                            [1, 0.95, 0.86, 1]) + [scenery, navmesh, wall, water]
 
