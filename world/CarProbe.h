@@ -7,14 +7,17 @@
 
 namespace engine {
 class Scene;
-}
+class Transform;
+}  // namespace engine
 
 namespace world {
 
-/// What a car's obstacle probe meets on the line from `start` to `finish`: the nearest solid
-/// collider (trigger volumes such as checkpoints and sensing spheres are no obstacle). Nothing
-/// when either end is missing or the line is clear.
-std::optional<engine::RaycastHit> probeLine(engine::Scene& scene, const engine::ObjectHandle& start,
-                                            const engine::ObjectHandle& finish);
+/// What a car's obstacle probe meets ahead: the nearest solid collider (trigger volumes such as
+/// checkpoints and sensing spheres are no obstacle) in the upright strip that runs from the line
+/// `start`–`finish` down to just above the road under `car`, so a low thing lying on the road
+/// (a landed drone) stops the car as well as another car's body. Nothing when either end is
+/// missing or the way is clear.
+std::optional<engine::RaycastHit> probeLine(engine::Scene& scene, const engine::Transform& car,
+                                            const engine::ObjectHandle& start, const engine::ObjectHandle& finish);
 
 }  // namespace world

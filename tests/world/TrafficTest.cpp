@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/WaypointPathMover.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/world/TrafficFixture.h"
 #include "world/Cars_city_block.h"
@@ -42,6 +43,22 @@ TEST_F(TrafficTest, ACarBrakesForAnObstacleOnItsProbeLineAndSpeedsUpWhenItClears
   steps(29);
   EXPECT_NEAR(ai.pSpeed, 6.0f, 1e-4f);
   EXPECT_GT(ai.transform().position().z, stood.z);
+}
+
+TEST_F(TrafficTest, ACarStopsForADroneRestingOnTheRoadBelowItsBonnet) {
+  world::CAR_AI& ai = car({0, 0, -50});
+  steps(40);
+  ASSERT_FLOAT_EQ(ai.pSpeed, 6.0f);
+  // A landed drone: a thin body on the road, far below the bonnet-high probe ends.
+  engine::GameObject& drone = box("Drone", {0, 0.04f, ai.transform().position().z + 15.0f}, {0.3f, 0.08f, 0.3f});
+  drone.addComponent<engine::Rigidbody>();
+  const glm::vec3 placed = drone.transform().position();
+  seconds(3.0f);
+  EXPECT_TRUE(ai.pContact);
+  EXPECT_FLOAT_EQ(ai.pSpeed, 0.0f);
+  EXPECT_TRUE(ai.obj_Fari_Stop->activeSelf());
+  EXPECT_LT(ai.transform().position().z + 2.2f, placed.z - 0.15f);  // the bonnet stopped short of it
+  EXPECT_LT(glm::distance(drone.transform().position(), placed), 0.01f);  // never touched
 }
 
 TEST_F(TrafficTest, ACarDrivesItsFourCornersInTurnSlowingIntoEachWithoutStopping) {
