@@ -29,6 +29,7 @@ std::optional<Probe::Target> readTarget(ScenarioReader& r, const json& o, const 
     ok = r.optional(o, key, path, *flag, &ScenarioReader::boolean) && ok;
   for (auto [key, list] : {std::pair{"fields", &target.fields}, std::pair{"references", &target.references}}) {
     const bool references = list == &target.references;
+    std::vector<std::string>* into = list;  // a lambda may not capture a structured binding (clang 14)
     ok = r.entries(o, key, path, json::value_t::array, "a list of \"Class.field\"",
                     [&](const std::string&, const json& value, const std::string& at) {
                       const auto name = r.fieldName(value, at, !references);
@@ -39,7 +40,7 @@ std::optional<Probe::Target> readTarget(ScenarioReader& r, const json& o, const 
                         r.error(at, "\"" + *name + "\" is not an object reference");
                         return false;
                       }
-                      list->push_back(*name);
+                      into->push_back(*name);
                       return true;
                     }) &&
          ok;
