@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -187,10 +188,11 @@ TEST_F(PropellerStrike, NoviceLosesFivePercentOnceAndTheBladeFliesOffAndIsCharge
   EXPECT_NEAR(before - d.hitPoints, 5.0f + 3 * d.pSpeedRazryadBattary, 1e-3f);
   EXPECT_FALSE(d.pDead);
   EXPECT_EQ(blade->parent(), nullptr);
-  EXPECT_NE(d.arrScore.back(), -1);
+  EXPECT_THAT(d.arrScore, testing::Not(testing::Contains(-1))) << "the blade is charged only once it is back";
   s.run(3.0);
   EXPECT_EQ(blade->parent(), set);
   EXPECT_EQ(d.pScoreName, "Buy Blade");
+  ASSERT_FALSE(d.arrScore.empty());
   EXPECT_EQ(d.arrScore.back(), -1);
 }
 
