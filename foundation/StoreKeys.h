@@ -111,9 +111,9 @@ inline constexpr std::string_view kIfViewFingerCompl3 = "ifViewFingerCompl3";
 inline constexpr std::string_view kTerrainDetailObjectDensity = "Terrain_detailObjectDensity";
 /// float: full-detail tree count of the active terrain.
 inline constexpr std::string_view kTerrainTreeMaximumFullLodCount = "Terrain_treeMaximumFullLODCount";
-/// int: non-zero when weapon slot 0 (machine gun) may be armed.
+/// int: 1 while the garage's machine gun is fitted: weapon slot 0 may be armed.
 inline constexpr std::string_view kWeaponMarker = "WeaponMarker";
-/// int: non-zero when weapon slot 1 (rocket) may be armed.
+/// int: 1 while the garage's rocket launcher is fitted: weapon slot 1 may be armed.
 inline constexpr std::string_view kWeaponPitard = "WeaponPitard";
 /// int: 1 when wheeled vehicles start along their path as their scene starts.
 inline constexpr std::string_view kFreeFLy = "FreeFLy";

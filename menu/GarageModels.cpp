@@ -18,6 +18,8 @@ const std::vector<std::string_view>& slotNames(BuildSlot slot) {
   static const std::vector<std::string_view> tel = {kVoid, "Telemetry"};
   static const std::vector<std::string_view> sens = {kVoid, "Sensor"};
   static const std::vector<std::string_view> pid = {kVoid, "Pid1", "Pid2"};
+  static const std::vector<std::string_view> marker = {kVoid, "Weapon_Marker"};
+  static const std::vector<std::string_view> pitard = {kVoid, "Weapon_Pitard"};
   switch (slot) {
     case BuildSlot::Frame: return frame;
     case BuildSlot::Battary: return battary;
@@ -27,6 +29,8 @@ const std::vector<std::string_view>& slotNames(BuildSlot slot) {
     case BuildSlot::Tel: return tel;
     case BuildSlot::Sens: return sens;
     case BuildSlot::Pid: return pid;
+    case BuildSlot::WeaponMarker: return marker;
+    case BuildSlot::WeaponPitard: return pitard;
   }
   return pid;
 }
@@ -68,7 +72,9 @@ bool applyPart(GarageBuild& build, GarageModels& models, BuildSlot slot, std::st
       case BuildSlot::Gps: models.gps = {value == 0, value == 1}; break;
       case BuildSlot::Tel: models.tel = {value == 0, value == 1}; break;
       case BuildSlot::Sens: models.sens = {value == 0, value == 1}; break;
-      case BuildSlot::Pid: break;
+      case BuildSlot::Pid:  // the tuning and the weapons have no garage model
+      case BuildSlot::WeaponMarker:
+      case BuildSlot::WeaponPitard: break;
     }
   }
   if (slot == BuildSlot::Frame)

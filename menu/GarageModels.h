@@ -9,7 +9,7 @@ namespace menu {
 
 /// The menu's copy of the drone build: one value per slot, as the drone-build store keys hold them.
 struct GarageBuild {
-  std::array<int, 8> values{};
+  std::array<int, 10> values{};
   int& operator[](BuildSlot slot) { return values[static_cast<std::size_t>(slot)]; }
   int operator[](BuildSlot slot) const { return values[static_cast<std::size_t>(slot)]; }
 };

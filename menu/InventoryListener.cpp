@@ -80,7 +80,7 @@ void InventoryListener::DeselectPart(std::string part) {
 
 void InventoryListener::HandleSuccessfulPurchase(std::string part) {
   if (const PartEntry* entry = findPart(part)) {
-    EventAchive(std::string(entry->kind));
+    if (!entry->kind.empty()) EventAchive(std::string(entry->kind));
     ShowMessage(std::string(entry->acquiredText));
   }
   toMenu("SoundPlay", std::string_view("Coin"));

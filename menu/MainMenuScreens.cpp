@@ -46,6 +46,7 @@ constexpr ShopPart kShopParts[] = {
     {"Motors_1000", "Motors 1000", "Motor"},     {"Gimbal2d", "Gimbal camera", "Gimbal2d"},
     {"Gps", "GPS kit", "Gps"},                   {"Telemetry", "Telemetry kit", "Telemetry"},
     {"Sensor", "Height sensor", "Sensor"},       {"Pid1", "PID tuning", "Coins"},
+    {"Weapon_Marker", "Machine gun", "Frame"},   {"Weapon_Pitard", "Rocket launcher", "Frame"},
 };
 
 constexpr const char* kCreditsText =
@@ -186,7 +187,7 @@ void MainMenuScreens::buildLocations(engine::GameObject& canvas) {
 
 void MainMenuScreens::buildShop(engine::GameObject& canvas) {
   engine::Scene& s = scene();
-  engine::GameObject& w = window(s, &canvas, "Shop", {30, 90, 600, 610});
+  engine::GameObject& w = window(s, &canvas, "Shop", {30, 60, 600, 640});
   m_windows.emplace_back(&w);
   label(s, w, "Shop_Title", {20, 10, 300, 44}, "Garage", look::kTitle);
   m_shopCoins = &label(s, w, "Shop_Coins", {300, 14, 280, 40}, "", look::kButton, engine::UiAlignment::Right);
@@ -210,7 +211,7 @@ void MainMenuScreens::buildShop(engine::GameObject& canvas) {
     });
     action.fontSize = look::kBody;
     m_shop.push_back({id, &action, &price});
-    y += 34;
+    y += 32;
   }
   button(s, w, "Button - Close", {20, y + 8, 200, 44}, "Close", [this] {
     showWindow(windowNamed("Shop_Message"), false);

@@ -9,7 +9,7 @@ namespace menu {
 GarageBuild Menu_script_root::build() const {
   return GarageBuild{{pCurrentSelFrameProgress, pCurrentSelBattaryProgress, pCurrentSelMotorProgress,
                       pCurrentSelFpvProgress, pCurrentSelGPSProgress, pCurrentSelTELProgress, pCurrentSelSENSProgress,
-                      pCurrentSelPIDProgress}};
+                      pCurrentSelPIDProgress, pCurrentSelWeaponMarker, pCurrentSelWeaponPitard}};
 }
 
 void Menu_script_root::setBuild(const GarageBuild& b) {
@@ -21,6 +21,8 @@ void Menu_script_root::setBuild(const GarageBuild& b) {
   pCurrentSelTELProgress = b[BuildSlot::Tel];
   pCurrentSelSENSProgress = b[BuildSlot::Sens];
   pCurrentSelPIDProgress = b[BuildSlot::Pid];
+  pCurrentSelWeaponMarker = b[BuildSlot::WeaponMarker];
+  pCurrentSelWeaponPitard = b[BuildSlot::WeaponPitard];
 }
 
 void Menu_script_root::showModels() {

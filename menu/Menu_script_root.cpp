@@ -87,6 +87,8 @@ void Menu_script_root::describe(engine::ClassBuilder<Menu_script_root>& c) {
   c.field("pCurrentSelTELProgress", &R::pCurrentSelTELProgress);
   c.field("pCurrentSelSENSProgress", &R::pCurrentSelSENSProgress);
   c.field("pCurrentSelPIDProgress", &R::pCurrentSelPIDProgress);
+  c.field("pCurrentSelWeaponMarker", &R::pCurrentSelWeaponMarker);
+  c.field("pCurrentSelWeaponPitard", &R::pCurrentSelWeaponPitard);
   c.field("pStartingLocation", &R::pStartingLocation);
   c.field("mySliderQlty", &R::mySliderQlty);
   c.field("mySliderInput", &R::mySliderInput);
@@ -219,10 +221,10 @@ void Menu_script_root::onAwake() {
     const auto* inventory = scene().find("IAPManager");
     const auto* listener = inventory ? inventory->getComponent<InventoryListener>() : nullptr;
     writeFirstRunValues(*s, devices, listener ? listener->config().startingCoins : 0);
-    setBuild(GarageBuild{{s->getInt(buildKey(BuildSlot::Frame)), s->getInt(buildKey(BuildSlot::Battary)),
-                          s->getInt(buildKey(BuildSlot::Motor)), s->getInt(buildKey(BuildSlot::Fpv)),
-                          s->getInt(buildKey(BuildSlot::Gps)), s->getInt(buildKey(BuildSlot::Tel)),
-                          s->getInt(buildKey(BuildSlot::Sens)), s->getInt(buildKey(BuildSlot::Pid))}});
+    GarageBuild stored;
+    for (std::size_t slot = 0; slot < stored.values.size(); ++slot)
+      stored.values[slot] = s->getInt(buildKey(static_cast<BuildSlot>(slot)));
+    setBuild(stored);
   }
 }
 

@@ -49,6 +49,7 @@ public:
   int pCurrentSelFrameProgress = 0, pCurrentSelBattaryProgress = 0, pCurrentSelMotorProgress = 0,
       pCurrentSelFpvProgress = 0, pCurrentSelGPSProgress = 0, pCurrentSelTELProgress = 0,
       pCurrentSelSENSProgress = 0, pCurrentSelPIDProgress = 0;
+  int pCurrentSelWeaponMarker = 0, pCurrentSelWeaponPitard = 0;  ///< the machine gun and the rockets fitted
   int pStartingLocation = 0;  ///< the location being loaded, 0 while none
 
   // ---- options panel: slider values, labels, what is enabled

@@ -31,6 +31,8 @@ const std::vector<PartEntry>& partCatalogue() {
       {"Telemetry", "Telemetry", BuildSlot::Tel, 1, "Telemetry Kit were added to your inventory!"},
       {"Sensor", "Sensor", BuildSlot::Sens, 1, "Sensor Kit were added to your inventory!"},
       {"Pid1", "Pid1", BuildSlot::Pid, 1, "Now configure the PID for more responsive controll!"},
+      {"Weapon_Marker", "", BuildSlot::WeaponMarker, 1, "Machine Gun were added to your inventory!"},
+      {"Weapon_Pitard", "", BuildSlot::WeaponPitard, 1, "Rocket Launcher were added to your inventory!"},
   };
   return parts;
 }
@@ -51,6 +53,8 @@ std::string_view buildKey(BuildSlot slot) {
     case BuildSlot::Tel: return foundation::kCurrentTelProgressPref;
     case BuildSlot::Sens: return foundation::kCurrentSensProgressPref;
     case BuildSlot::Pid: return foundation::kPidTuningPref;
+    case BuildSlot::WeaponMarker: return foundation::kWeaponMarker;
+    case BuildSlot::WeaponPitard: return foundation::kWeaponPitard;
   }
   return {};
 }

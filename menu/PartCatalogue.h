@@ -6,10 +6,11 @@
 namespace menu {
 
 /// The drone-build setting a part occupies; each has one store key and one menu copy.
-enum class BuildSlot { Frame, Battary, Motor, Fpv, Gps, Tel, Sens, Pid };
+enum class BuildSlot { Frame, Battary, Motor, Fpv, Gps, Tel, Sens, Pid, WeaponMarker, WeaponPitard };
 
-/// One part the garage sells: its inventory identifier, the kind its acquisition counts as, the
-/// build value it selects and the text shown when it is acquired.
+/// One part the garage sells: its inventory identifier, the kind its acquisition counts as (empty
+/// for the weapons, which count toward no acquisition reward), the build value it selects and the
+/// text shown when it is acquired.
 struct PartEntry {
   std::string_view id;
   std::string_view kind;
@@ -18,7 +19,7 @@ struct PartEntry {
   std::string_view acquiredText;
 };
 
-/// The fourteen inventory parts, frames first, in the order the shop lists them.
+/// The fourteen drone parts, frames first, then the two weapons, in the order the shop lists them.
 const std::vector<PartEntry>& partCatalogue();
 /// The entry of `id`, or nullptr for a name that is not an inventory part.
 const PartEntry* findPart(std::string_view id);

@@ -402,6 +402,31 @@ TEST_F(ScenarioTest, TheDroneFiresItsRocketAndGunFromTheKeysAndTheFireButton) {
   EXPECT_EQ(lines.back()["errors"], 0);
 }
 
+// Weapons bought in the garage arm the racing drone: the keys are written, they count toward no
+// part achievement, the chase view arms the launcher, key 1 the gun, and the space key fires each.
+TEST_F(ScenarioTest, WeaponsBoughtInTheGarageArmTheRacingDrone) {
+  const auto lines = runShipped(registry, "weapon-shop.json", content / "shop-save");
+  ASSERT_FALSE(lines.empty());
+  auto store = [&](double t) {
+    for (const json& line : lines)
+      if (line["t"] == t && line.contains("store")) return line["store"];
+    return json{};
+  };
+  EXPECT_TRUE(store(4.5)["WeaponMarker"].is_null()) << "a new player has no weapon";
+  EXPECT_EQ(store(6.0)["WeaponMarker"], 1);
+  EXPECT_EQ(store(6.0)["WeaponPitard"], 1);
+  EXPECT_EQ(store(6.0)["PartsCountPref"], store(4.5)["PartsCountPref"]);
+  EXPECT_EQ(probeAt(lines, 6.0, "IAPManager")["fields"]["InventoryListener.pLastMessage"],
+            "Rocket Launcher were added to your inventory!");
+  auto weapon = [&](double t, const std::string& name) { return probeAt(lines, t, "Drone/Weapons/" + name); };
+  EXPECT_EQ(weapon(16.500001, "Rocket_Launcher")["active"], true);
+  EXPECT_EQ(weapon(16.500001, "Machine_Gun")["active"], false);
+  EXPECT_EQ(weapon(17.500001, "Rocket_Launcher")["fields"]["RocketLauncher.ammoCount"], 19);
+  EXPECT_EQ(weapon(19.500001, "Machine_Gun")["active"], true);
+  EXPECT_EQ(weapon(19.500001, "Machine_Gun")["fields"]["MachineGun1.bulletsLeft"], 39);
+  EXPECT_EQ(lines.back()["errors"], 0);
+}
+
 // A firefight at location 3's square: the drone's gun kills the zombie on its line, its rocket's
 // blast bursts the barrel into a wreck, the soldiers kill the other two zombies, and the civilian
 // a zombie struck flees; the same seed gives the same lines twice.

@@ -32,7 +32,7 @@ struct Case {
 };
 
 TEST(GarageModels, PartsShowTheirModelAndMotorsFollowTheFrame) {
-  // frame, battary, motor, fpv, gps, tel, sens, pid
+  // frame, battary, motor, fpv, gps, tel, sens, pid, machine gun, rocket launcher
   const std::vector<Case> cases = {
       {"six rotors with 700 motors", {{2, 1, 2, 1}}, {{BuildSlot::Motor, "Motors_700"}, {BuildSlot::Frame, "Frame_6"}},
        {{3, 1, 2, 1}}, {2, 1}},
@@ -49,6 +49,10 @@ TEST(GarageModels, PartsShowTheirModelAndMotorsFollowTheFrame) {
       {"add-ons and pid", {{2, 1, 1, 1}},
        {{BuildSlot::Gps, "Gps"}, {BuildSlot::Tel, "Telemetry"}, {BuildSlot::Sens, "void"}, {BuildSlot::Pid, "Pid2"}},
        {{2, 1, 1, 1, 1, 1, 0, 2}}, {-1, -1}},
+      {"weapons are fitted and removed on their own", {{2, 1, 1, 1}},
+       {{BuildSlot::WeaponMarker, "Weapon_Marker"}, {BuildSlot::WeaponPitard, "Weapon_Pitard"},
+        {BuildSlot::WeaponPitard, "void"}, {BuildSlot::WeaponMarker, "Weapon_Pitard"}},
+       {{2, 1, 1, 1, 0, 0, 0, 0, 1, 0}}, {-1, -1}},
   };
   for (const Case& c : cases) {
     GarageBuild build = c.start;
