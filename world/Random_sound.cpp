@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "world/WorldSounds.h"
 
 namespace world {
 
@@ -14,6 +15,7 @@ void R::describe(engine::ClassBuilder<R>& c) {
 }
 
 void R::onStart() {
+  addWorldClips(scene());
   pRandomSound = scene().random().range(1, 4);
   auto* source = gameObject().getComponent<engine::AudioSource>();
   if (!source) return;
