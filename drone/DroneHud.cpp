@@ -6,6 +6,7 @@
 #include "engine/app/Game.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/UiEvent.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiNavigator.h"
@@ -30,7 +31,10 @@ engine::GameObject& plate(engine::Scene& scene, engine::GameObject& parent, cons
 
 }  // namespace
 
-void DroneHud::describe(engine::ClassBuilder<DroneHud>& c) { c.op("ShowOptions", &DroneHud::ShowOptions); }
+void DroneHud::describe(engine::ClassBuilder<DroneHud>& c) {
+  c.field("touchButtons", &DroneHud::touchButtons).field("onFlightOptionsClosed", &DroneHud::onFlightOptionsClosed);
+  c.op("ShowOptions", &DroneHud::ShowOptions).op("CloseOptions", &DroneHud::CloseOptions);
+}
 
 Drone_controleNew* DroneHud::drone() const {
   engine::GameObject* object = m_drone.get();
@@ -115,6 +119,7 @@ void DroneHud::buildOptions() {
   engine::Scene& s = scene();
   engine::GameObject& w = engine::window(s, &gameObject(), "GuiOptions", {390, 100, 500, 520});
   m_options = &w;
+  if (Drone_controleNew* d = drone()) d->GuiOptions = &w;
   engine::label(s, w, "Options_Title", {24, 12, 400, 44}, "Options", look::kTitle);
   struct Row {
     const char* name;
@@ -148,9 +153,9 @@ void DroneHud::buildOptions() {
   }
   engine::button(s, w, "Button - Save Options", {24, y + 16, 210, 52}, "Save", [this] {
     if (auto* dr = drone()) dr->SaveOptions();
-    ShowOptions(false);
+    CloseOptions();
   });
-  engine::button(s, w, "Button - Options Back", {260, y + 16, 210, 52}, "Back", [this] { ShowOptions(false); });
+  engine::button(s, w, "Button - Options Back", {260, y + 16, 210, 52}, "Back", [this] { CloseOptions(); });
 }
 
 void DroneHud::buildNotCoins(Drone_controleNew& d) {
@@ -175,10 +180,17 @@ void DroneHud::ShowOptions(bool shown) {
     d->GetExpertMode();
     d->GetQuality();
   }
+  m_optionsFromPause = shown;
   engine::showWindow(d->GuiPause.get(), !shown);
   engine::showWindow(m_options.get(), shown);
   if (!shown) d->ViewFirstFocus(d->GuiResumeBtn);
   else if (!m_rows.empty()) d->ViewFirstFocus(m_rows.front().slider);
+}
+
+void DroneHud::CloseOptions() {
+  if (m_optionsFromPause) return ShowOptions(false);
+  if (Drone_controleNew* d = drone()) d->HideFlightOptions();
+  engine::callBindings(onFlightOptionsClosed, std::monostate{}, gameObject().name() + " onFlightOptionsClosed", scene().log());
 }
 
 void DroneHud::syncOptions(Drone_controleNew& d) {
@@ -197,7 +209,7 @@ void DroneHud::desktopKeys(Drone_controleNew& d) {
   const bool escape = input->keyDown("escape");
   const bool pause = escape || (ownKeys && input->keyDown("p"));
   if (engine::isShown(m_options.get())) {
-    if (escape) ShowOptions(false);
+    if (escape) CloseOptions();
   } else if (engine::isShown(d.GuiPause.get())) {
     if (pause) d.HidePauseMenu();
   } else if (!d.ifViewAnithingUI && !d.pDead) {
@@ -212,6 +224,7 @@ void DroneHud::onFrame() {
   desktopKeys(*d);
   if (engine::GameObject* telemetry = m_telemetry.get()) telemetry->setActive(d->pCurrentSelTELProgress == 1);
   if (engine::GameObject* help = m_keyHelp.get()) help->setActive(d->inputMode() == InputMode::Keyboard);
+  if (engine::GameObject* buttons = touchButtons.get()) buttons->setActive(d->pActive && d->inputMode() == InputMode::Touch);
   if (m_coins) m_coins->setText("Coins " + std::to_string(d->pMyScore));
   syncOptions(*d);
 }

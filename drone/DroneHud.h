@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/ui/UiBinding.h"
 
 namespace engine {
 class UiText;
@@ -21,8 +22,15 @@ class DroneHud : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<DroneHud>& c);
 
+  /// The screen buttons of touch play, shown exactly while the touch sticks are.
+  engine::ObjectHandle touchButtons;
+  /// Called when the options panel that was opened in flight (not from the pause window) closes.
+  std::vector<engine::UiBinding> onFlightOptionsClosed;
+
   /// Opens the options panel from the pause window, or closes it back to the pause window.
   void ShowOptions(bool shown);
+  /// Closes the options panel back to where it was opened: the pause window or flight.
+  void CloseOptions();
 
 protected:
   void onAwake() override;
@@ -46,6 +54,7 @@ private:
     std::string Drone_controleNew::*text;
   };
   std::vector<OptionRow> m_rows;
+  bool m_optionsFromPause = false;
 };
 
 }  // namespace drone

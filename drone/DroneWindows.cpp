@@ -52,9 +52,10 @@ void Drone_controleNew::describeWindows(engine::ClassBuilder<Drone_controleNew>&
   c.field("GuiMenuButton", &D::GuiMenuButton).field("GUI_WIND_SPD", &D::GUI_WIND_SPD);
   c.field("GUI_BATTARY_INDIC", &D::GUI_BATTARY_INDIC).field("GUI_Pult_Dist", &D::GUI_Pult_Dist);
   c.field("mySliderQlty", &D::mySliderQlty).field("qualityText", &D::qualityText).field("onoff", &D::onoff);
-  c.field("objAds", &D::objAds);
+  c.field("objAds", &D::objAds).field("GuiOptions", &D::GuiOptions);
   c.op("UpdateTelemetry", &D::UpdateTelemetry).op("GetQuality", &D::GetQuality).op("ChangeQuality", &D::ChangeQuality);
   c.op("OnOff", &D::OnOff).op("SaveOptions", &D::SaveOptions).op("Restartlevel", &D::Restartlevel);
+  c.op("getOptions", &D::getOptions).op("HideFlightOptions", &D::HideFlightOptions);
   c.op("Loadinglevel", &D::Loadinglevel).op("viewAds", &D::viewAds).op("ViewFirstFocus", &D::ViewFirstFocus);
 }
 
@@ -85,6 +86,23 @@ void Drone_controleNew::HidePauseMenu() {
   scene().clock().setTimeScale(1.0f);
   ViewMenus(false);
   tellOpponents(scene(), "SetVolumeOn");
+}
+
+void Drone_controleNew::getOptions() {
+  if (!GuiOptions) return;
+  GetTilt();
+  GetYaw();
+  GetExpertMode();
+  GetQuality();
+  show(GuiHud, false);
+  show(GuiOptions, true);
+  ViewMenus(true);
+}
+
+void Drone_controleNew::HideFlightOptions() {
+  show(GuiOptions, false);
+  show(GuiHud, true);
+  ViewMenus(false);
 }
 
 void Drone_controleNew::ViewNotCoinsMenu() {

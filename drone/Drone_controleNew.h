@@ -147,6 +147,7 @@ public:
   /// The pause and not-enough-coins windows; without one in the scene the game is never paused
   /// for it, since nothing could close it again.
   engine::ObjectHandle GuiPause, GuiNotCoins;
+  engine::ObjectHandle GuiOptions;       ///< the options panel, opened from the pause window or in flight
   engine::ObjectHandle GuiHud;           ///< the HUD window, hidden while another window is open
   engine::ObjectHandle GuiResumeBtn, GuiNotCoinsBtn;  ///< first focused buttons of those windows
   engine::ObjectHandle GuiMenuButton;    ///< the HUD's pause button, clickable outside window mode
@@ -287,6 +288,11 @@ public:
   void HidePauseMenu();
   void ViewNotCoinsMenu();
   void HideNotCoinsMenu();
+  /// Opens the options panel over the flight (the touch Options button has already stopped the
+  /// time and the engines), with the stored options in its sliders.
+  void getOptions();
+  /// Closes the options panel opened by getOptions back to the HUD.
+  void HideFlightOptions();
   /// Makes `control` the one gamepad and keyboard navigation starts from.
   void ViewFirstFocus(engine::ObjectHandle control);
   /// Telemetry texts with their units, green when good and red otherwise.

@@ -344,26 +344,32 @@ def player_prefab():
              "components": [{"class": "MeshFilter", "settings": {"shape": "Box", "size": [0.35, 0.35, 0.35],
                                                                  "color": [0.2, 1.0, 0.45, 1]}},
                             {"class": "MeshRenderer", "settings": {"emission": 1.0, "castShadows": False}}]}]},
-        # The drone's own HUD and panels, built once the drone exists.
-        {"name": "HUD", "components": [{"class": "DroneHud"}]},
+        # The drone's own HUD and panels, built once the drone exists. The touch buttons show with
+        # the touch sticks; the options panel opened from the Options button closes back to flight.
+        {"name": "HUD", "components": [{"class": "DroneHud", "settings": {
+            "touchButtons": {"object": "PLAYER/Touch_Buttons"},
+            "onFlightOptionsClosed": [{"target": {"object": "PLAYER/Touch_Buttons/Button_Options"},
+                                       "operation": "HideOptions"}]}}]},
         # The fire button of the drone's weapon, beside the race HUD.
         {"name": "Fire_Button", "transform": {"position": [0.9, 0.22, 0]}, "components": [
             {"class": "UiScreenTexture", "settings": {"color": [0.95, 0.3, 0.15, 0.8], "pixelInset": [-44, -44, 88, 88]}},
             {"class": "button_Fire"}]},
-        # The camera tilt and the photo buttons above and below it.
-        {"name": "Touch_Buttons", "children": [touch_button("Button_Tilt", 0.56, "Tilt", {"isCamChange": True}),
-                                               touch_button("Button_Screenshot", 0.44, "Photo", {"ifScreen": True})]},
+        # Options, camera tilt and photo in a column above the fire button.
+        {"name": "Touch_Buttons", "children": [
+            touch_button("Button_Options", 0.68, "Options", "btn_GUI_onTouch", {"isOptionsButton": True}),
+            touch_button("Button_Tilt", 0.56, "Tilt", "btn_cam_change", {}),
+            touch_button("Button_Screenshot", 0.44, "Photo", "btn_GUI_onTouch", {"ifScreen": True})]},
         # Keeps a picture when the photo button asks.
         {"name": "ExampleWindowProfile", "components": [{"class": "ScreenshotTaker"}]},
     ]}
 
 
-def touch_button(name, height, caption, role):
-    settings = {"objDrone": {"object": "PLAYER/Drone"}, "mouseDown": "click_button_down"}
+def touch_button(name, height, caption, script, role):
+    settings = {"objDrone": {"object": "PLAYER/Drone"}, "mouseDown": "click_button_down"} if role else {}
     settings.update(role)
     return {"name": name, "transform": {"position": [0.955, height, 0]}, "components": [
         {"class": "UiScreenTexture", "settings": {"color": [0.05, 0.07, 0.1, 0.72], "pixelInset": [-30, -30, 60, 60]}},
-        {"class": "btn_GUI_onTouch", "settings": settings}], "children": [
+        {"class": script, "settings": settings}], "children": [
         {"name": "Caption", "components": [{"class": "UiScreenText", "settings": {
             "text": caption, "fontSize": 15, "anchor": 4, "color": [0.94, 0.95, 0.97, 1]}}]}]}
 

@@ -24,6 +24,7 @@
 #include "characters/Classes.h"
 #include "combat/Classes.h"
 #include "drone/Classes.h"
+#include "drone/Drone_controleNew.h"
 #include "world/Classes.h"
 #include "foundation/SceneMessages.h"
 #include "foundation/StoreKeys.h"
@@ -179,7 +180,8 @@ TEST_F(MainMenu, ScenesAreFoundByTheirFileName) {
   EXPECT_EQ(game->sceneIndex(), 2);
 }
 
-TEST_F(MainMenu, TheRacePlayerCarriesTiltPhotoAndSignInButtons) {
+TEST_F(MainMenu, TheRacePlayerCarriesTouchButtonsForTouchPlayOnly) {
+  store().setInt(foundation::kIsGameInputPref, static_cast<int>(drone::InputMode::Keyboard));
   menu().StartGame(1);
   run(2.1);
   ASSERT_EQ(game->sceneIndex(), 1);
@@ -187,8 +189,32 @@ TEST_F(MainMenu, TheRacePlayerCarriesTiltPhotoAndSignInButtons) {
   auto named = [&](const char* name) { return scene.findAllNamed(name).front(); };
   named("Button - Track_1")->getComponent<engine::UiButton>()->press();
   run(4.0);
-  ASSERT_NE(scene.find("Touch_Buttons"), nullptr);
+  named("Button - Low")->getComponent<engine::UiButton>()->press();
+  run(3.5);
+  engine::GameObject* touchButtons = named("Touch_Buttons");
+  EXPECT_FALSE(touchButtons->activeSelf());
+  auto& drone = *scene.find("Drone")->getComponent<drone::Drone_controleNew>();
+  drone.mySliderInput = static_cast<float>(drone::InputMode::Touch);
+  drone.ChangeInput();
+  run(0.1);
+  EXPECT_TRUE(touchButtons->activeSelf());
   EXPECT_FALSE(game->takeScreenshotRequest());
+
+  // Options stop the flight and open the options panel; Back returns to flight, not to the pause window.
+  auto flying = [&](bool yes) {
+    EXPECT_EQ(scene.clock().timeScale(), yes ? 1.0f : 0.0f);
+    EXPECT_EQ(drone.pActive, yes);
+    EXPECT_EQ(engine::isShown(drone.GuiOptions.get()), !yes);
+    EXPECT_EQ(engine::isShown(drone.GuiHud.get()), yes);
+    EXPECT_EQ(touchButtons->activeSelf(), yes);
+    EXPECT_FALSE(engine::isShown(drone.GuiPause.get()));
+  };
+  named("Button_Options")->getComponent<engine::UiScreenTexture>()->press();
+  run(0.1);
+  flying(false);
+  named("Button - Options Back")->getComponent<engine::UiButton>()->click();
+  run(0.1);
+  flying(true);
 
   // Tilt looks the first-person camera straight down, a second press levels it again.
   auto tilt = [&] { return engine::quatToEuler(named("0Main Camera")->transform().localRotation()).x; };
