@@ -155,7 +155,8 @@ def track_objects(root, index, track):
     start_point = {"name": "Start_%d" % (index + 1),
                    "transform": {"position": start, "rotation": [0, yaw_towards(start, gates[0]), 0]}}
     decor = {"name": "Decor_Track_%d" % (index + 1),
-             "children": decoration(track) + presentation(root + "/Decor/Decor_Track_%d" % (index + 1), points)}
+             "children": decoration(track) + presentation(root + "/Decor/Decor_Track_%d" % (index + 1), points)
+             + [{"prefab": p} for p in track["props"]]}
     return group, start_point, decor
 
 
@@ -490,7 +491,7 @@ def location_prefab(number, location):
 
 # A location's own props and people, by location number, placed after its bonus boxes.
 LOCATION_EXTRAS = {1: ["prefabs/props/props_location_1.json"],
-                   2: ["prefabs/props/tornado.json", "prefabs/props/props_location_2.json", "prefabs/location_2_under_fire.json"],
+                   2: ["prefabs/props/tornado.json", "prefabs/props/props_location_2.json"],
                    3: ["prefabs/location_3_people.json"]}
 
 

@@ -2,9 +2,10 @@
 seconds each gate adds (the first number is the start gate's). Gates face the next gate."""
 
 
-def track(start, gates, laps, times):
+def track(start, gates, laps, times, props=()):
+    """`props`: prefabs that belong to this track alone, shown only while it is chosen."""
     assert len(times) == len(gates) + 1, "one time per gate, the start gate first"
-    return {"start": start, "gates": gates, "laps": laps, "times": times}
+    return {"start": start, "gates": gates, "laps": laps, "times": times, "props": list(props)}
 
 
 LOCATION_1 = {
@@ -35,7 +36,7 @@ LOCATION_2 = {
     "tracks": [
         track([0, 0.2, -20], [[24, 4, -16], [46, 6, -4], [60, 5, 18], [52, 7, 40], [30, 4, 52], [8, 6, 50],
                               [-12, 4, 40]], 1,
-              [0, 0, 0, 0, 0, 0, 0, 0]),
+              [0, 0, 0, 0, 0, 0, 0, 0], props=["prefabs/location_2_under_fire.json"]),
         track([-20, 0.2, 30], [[-38, 4, 20], [-50, 8, 0], [-44, 4, -22], [-24, 9, -34], [0, 4, -40], [22, 6, -30],
                                [30, 3, -10]], 1,
               [3, 1, 1, 1, 1, 1, 1, 0]),

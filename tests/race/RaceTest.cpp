@@ -101,6 +101,20 @@ TEST(Race, TheDroneWaitsOnItsStartPointWithoutSinkingIntoTheGround) {
   }
 }
 
+TEST(Race, TheGunnersOfTheFirstTrackOfLocation2StandOnlyWhileThatTrackIsRaced) {
+  // They stood beside the fifth track's start as well and shot the waiting drone.
+  for (const int track : {5, 1}) {
+    SCOPED_TRACE(track);
+    RaceScene s;
+    s.openLocation(2, 6);
+    s.chooseTrack(track);
+    s.chooseMedal(1);
+    s.run(4.0);
+    EXPECT_EQ(s.scene->find("Gunner_1") != nullptr, track == 1);  // finds active objects only
+    EXPECT_FALSE(track == 5 && s.drone().pDead);
+  }
+}
+
 TEST(Race, ACrashEndsTheRaceWithRaceOverAndStoresNothing) {
   RaceScene s;
   s.openLocation(1);
