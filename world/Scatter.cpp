@@ -1,5 +1,6 @@
 #include "world/Scatter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/render/PrimitiveMeshFilter.h"
 #include "engine/render/Primitives.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/store/Store.h"
 #include "world/Landscape.h"
 
 namespace world {
@@ -23,6 +25,7 @@ namespace world {
 namespace {
 
 constexpr int kTreeSides = 7;
+constexpr int kFarTreeSides = 4;  // trees past the full-detail count
 constexpr int kRockSides = 8;
 constexpr int kTrunkSides = 6;
 constexpr float kSink = 0.15f;             // props sit a little into the ground, so slopes show no gap
@@ -47,7 +50,9 @@ void Scatter::describe(engine::ClassBuilder<Scatter>& b) {
       .field("keepOut", &Scatter::keepOut)
       .field("treeColor", &Scatter::treeColor)
       .field("rockColor", &Scatter::rockColor)
-      .field("bushColor", &Scatter::bushColor);
+      .field("bushColor", &Scatter::bushColor)
+      .field("detailObjectDensity", &Scatter::detailObjectDensity, 0.0f, 1.0f)
+      .field("treeMaximumFullLODCount", &Scatter::treeMaximumFullLODCount, 0, TerrainDetail::kAllTrees);
 }
 
 ScatterRules Scatter::rules() const {
@@ -79,20 +84,53 @@ void Scatter::onAwake() {
     height = land->groundHeight(x, z);
     normal = land->groundNormal(x, z);
   });
+  takeStoredDetail();
   buildLook();
   buildColliders();
+}
+
+void Scatter::takeStoredDetail() {
+  if (const engine::Store* store = scene().service<engine::Store>()) {
+    const TerrainDetail saved = storedTerrainDetail(*store, {detailObjectDensity, treeMaximumFullLODCount});
+    detailObjectDensity = saved.detailObjectDensity;
+    treeMaximumFullLODCount = saved.treeMaximumFullLODCount;
+  }
+  activeTerrainDetail(scene()) = {detailObjectDensity, treeMaximumFullLODCount};
+}
+
+std::vector<bool> Scatter::fullDetailTrees() const {
+  std::vector<std::pair<float, std::size_t>> trees;
+  for (std::size_t i = 0; i < m_placements.size(); ++i)
+    if (m_placements[i].kind == PropKind::Tree)
+      trees.emplace_back(glm::distance(glm::vec2(m_placements[i].position.x, m_placements[i].position.z), center), i);
+  const std::size_t full = std::min(trees.size(), std::size_t(std::max(treeMaximumFullLODCount, 0)));
+  std::partial_sort(trees.begin(), trees.begin() + std::ptrdiff_t(full), trees.end());
+  std::vector<bool> marked(m_placements.size(), false);
+  for (std::size_t i = 0; i < full; ++i) marked[trees[i].second] = true;
+  return marked;
 }
 
 void Scatter::buildLook() {
   // One mesh per square of the ground: few draws, and whole squares fall out of view together.
   const float cell = chunkSize > 1.0f ? chunkSize : 1.0f;
   std::map<std::pair<int, int>, engine::Mesh> chunks;
-  for (const PropPlacement& prop : m_placements) {
+  const std::vector<bool> fullTree = fullDetailTrees();
+  const float density = std::clamp(detailObjectDensity, 0.0f, 1.0f);
+  int bushes = 0;
+  for (std::size_t i = 0; i < m_placements.size(); ++i) {
+    const PropPlacement& prop = m_placements[i];
+    if (prop.kind == PropKind::Bush) {
+      // Evenly thinned: the k-th bush is drawn when it takes the drawn count to the next whole number.
+      const int k = bushes++;
+      if (std::floor(float(k + 1) * density) == std::floor(float(k) * density)) continue;
+    }
     const int cx = int(std::floor((prop.position.x - center.x) / cell));
     const int cz = int(std::floor((prop.position.z - center.y) / cell));
     engine::Mesh shape;
     switch (prop.kind) {
-      case PropKind::Tree: shape = engine::treeMesh(prop.size, kTreeSides, treeColor, prop.seed); break;
+      case PropKind::Tree:
+        shape = engine::treeMesh(prop.size, fullTree[i] ? kTreeSides : kFarTreeSides, treeColor, prop.seed);
+        break;
       case PropKind::Rock: shape = engine::rockMesh(prop.size, kRockSides, rockColor, prop.seed); break;
       case PropKind::Bush: shape = engine::rockMesh(prop.size, kRockSides, bushColor, prop.seed); break;
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectHandle.h"
 #include "world/ScatterPlan.h"
+#include "world/TerrainDetail.h"
 
 namespace engine {
 template <class T>
@@ -24,7 +25,8 @@ namespace world {
 /// "leaves" per tree crown (a capsule) and per bush (a box). Props farther than `colliderRadius`
 /// from the centre are only drawn. The meshes are children of the scatter; the collider objects
 /// are roots of the scene (cheaper to keep in step) and stay with the original when the scatter
-/// is copied.
+/// is copied. The terrain detail thins the drawn bushes and simplifies the farther trees, never
+/// the colliders.
 class Scatter : public engine::Behaviour {
 public:
   int seed = 1;
@@ -44,6 +46,10 @@ public:
   glm::vec4 treeColor{0.20f, 0.42f, 0.20f, 1.0f};
   glm::vec4 rockColor{0.55f, 0.53f, 0.50f, 1.0f};
   glm::vec4 bushColor{0.30f, 0.50f, 0.18f, 1.0f};
+  /// Share of the bushes drawn, 0..1, and how many trees are drawn in full (TerrainDetail); the
+  /// saved terrain detail replaces both when the scatter wakes.
+  float detailObjectDensity = 1.0f;
+  int treeMaximumFullLODCount = TerrainDetail::kAllTrees;
 
   static void describe(engine::ClassBuilder<Scatter>& builder);
 
@@ -56,6 +62,9 @@ protected:
   void onAwake() override;
 
 private:
+  void takeStoredDetail();
+  /// Marks the trees drawn in full: the treeMaximumFullLODCount nearest to the centre.
+  std::vector<bool> fullDetailTrees() const;
   void buildLook();
   void buildColliders();
 

@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/PrimitiveMeshFilter.h"
+#include "foundation/StoreKeys.h"
+#include "world/TerrainDetail.h"
 #include "tests/world/WorldFixture.h"
 
 namespace {
@@ -91,6 +96,49 @@ TEST_F(WorldTest, ScatterWithoutLandscapeLogsAndBuildsNothing) {
   EXPECT_TRUE(stray->children().empty());
   ASSERT_FALSE(log.lines().empty());
   EXPECT_NE(log.lines().back().text.find("no Landscape"), std::string::npos);
+}
+
+// Triangles drawn by the woods' meshes, and the counts of what a drone can hit.
+struct SceneryCounts {
+  std::size_t drawn = 0, trunks = 0, leaves = 0, bushes = 0;
+};
+
+SceneryCounts counts(engine::Scene& scene) {
+  SceneryCounts c;
+  for (engine::GameObject* chunk : scene.find("Woods")->children())
+    c.drawn += chunk->getComponent<engine::PrimitiveMeshFilter>()->mesh->triangleCount();
+  c.trunks = scene.find("Tree_Derevo")->getComponent<engine::MeshCollider>()->mesh()->triangleCount();
+  c.leaves = scene.findAllNamed("Leaves").size();
+  c.bushes = scene.findAllNamed("Bush").size();
+  return c;
+}
+
+TEST_F(WorldTest, SavedTerrainDetailThinsWhatIsDrawnButNothingADroneHits) {
+  load(scene);
+  const SceneryCounts full = counts(scene);
+  EXPECT_EQ(world::activeTerrainDetail(scene).detailObjectDensity, 1.0f);
+
+  struct Case {
+    float density, fullTrees;
+    bool fewer;
+  };
+  // Half the bushes alone, no full trees alone (-3 is brought into range), both, and out of
+  // range values that mean everything in full.
+  for (const Case& c : {Case{0.5f, 1e9f, true}, Case{1.0f, -3.0f, true}, Case{0.0f, 0.0f, true}, Case{7.0f, 1e9f, false}}) {
+    engine::SceneSetup run(&registry, log, {.seed = 7});
+    run.store().setFloat(foundation::kTerrainDetailObjectDensity, c.density);
+    run.store().setFloat(foundation::kTerrainTreeMaximumFullLodCount, c.fullTrees);
+    load(run.scene());
+    const SceneryCounts thinned = counts(run.scene());
+    SCOPED_TRACE(c.density);
+    EXPECT_EQ(thinned.drawn < full.drawn, c.fewer);
+    EXPECT_EQ(thinned.trunks, full.trunks);
+    EXPECT_EQ(thinned.leaves, full.leaves);
+    EXPECT_EQ(thinned.bushes, full.bushes);
+    const world::TerrainDetail active = world::activeTerrainDetail(run.scene());
+    EXPECT_EQ(active.detailObjectDensity, std::clamp(c.density, 0.0f, 1.0f));
+    EXPECT_EQ(active.treeMaximumFullLODCount, std::clamp(c.fullTrees, 0.0f, float(world::TerrainDetail::kAllTrees)));
+  }
 }
 
 }  // namespace
