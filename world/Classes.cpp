@@ -14,6 +14,7 @@
 #include "world/CityCarAI.h"
 #include "world/Tennis_Ball_Launcher.h"
 #include "world/Tornado.h"
+#include "world/VisibleControll.h"
 #include "world/WheelUpdate.h"
 #include "world/car_collision_event.h"
 #include "world/svetofor_object.h"
@@ -26,7 +27,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.addEach<Landscape, Scatter, Building, CarModel, CAR_AI, CityCarAI, WheelUpdate, rotate_wheels,
                    car_collision_event, svetofor_object, Cars_city_block, Any_boxs_optimizier, Bonus_boxs_optimizier,
                    Tornado, tornado_collider, Tennis_Ball_Launcher, Tennis_Ball, tree_scale, Random_position,
-                   Random_sound, Fx_lodka, destroy_naduv>();
+                   Random_sound, Fx_lodka, destroy_naduv, VisibleControll>();
 }
 
 }  // namespace world

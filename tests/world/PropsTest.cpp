@@ -4,11 +4,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshFilter.h"
 #include "tests/world/TrafficFixture.h"
 #include "world/Tennis_Ball_Launcher.h"
 #include "world/Tornado.h"
 #include "world/Fx_lodka.h"
 #include "world/Random_position.h"
+#include "world/VisibleControll.h"
 #include "world/destroy_naduv.h"
 
 namespace world_test {
@@ -146,6 +150,22 @@ TEST_F(PropsTest, TheBoatsWakeFollowsItsSpeedAndTheInflatableBurstsOnce) {
   const auto made = scene.findAllNamed("Salut(Clone)");
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0]->transform().position(), glm::vec3(3, 2, 1));
+}
+
+TEST_F(PropsTest, AMeshIsDrawnOnlyWhileItsPlaceIsInViewAndComesBackWhenItIs) {
+  point("Camera", {0, 1, 0}).addComponent<engine::Camera>();  // looks along +Z
+  engine::GameObject& prop = point("Prop", {0, 1, 20});
+  auto& filter = prop.addComponent<engine::PrimitiveMeshFilter>();
+  filter.shape = engine::PrimitiveShape::Box;
+  filter.rebuild();
+  auto& renderer = prop.addComponent<engine::MeshRenderer>();
+  prop.addComponent<world::VisibleControll>();
+  // In front, behind, in front again: a renderer switched off must come back on.
+  for (const float z : {20.0f, -20.0f, 20.0f}) {
+    prop.transform().setPosition({0, 1, z});
+    steps(1);
+    EXPECT_EQ(renderer.enabled(), z > 0.0f) << "at z " << z;
+  }
 }
 
 }  // namespace
