@@ -70,6 +70,8 @@ void Video_Operator::onFrame() {
   }
 }
 
+void Video_Operator::onDisable() { scene().clock().setTimeScale(1.0f); }
+
 void Video_Operator::follow(const engine::ObjectHandle& target) {
   setLook(true, target.get());
   if (const engine::GameObject* focus = DepthField.get())

@@ -13,7 +13,8 @@ namespace race {
 /// scale to 0.1, 0.3 or 1; 4 and 5 fly "CameraDyn" along its two camera-flight clips and 6 stops
 /// it; 7 to 9 follow an opponent (look-at on, mouse-look off, focus on it); 0 looks freely again;
 /// [ and ] switch the depth of field off and on. Only for recording scenes: while it is in a
-/// scene, the time scale follows its keys and nothing else.
+/// scene, the time scale follows its keys and nothing else; when it goes (the scene is left or
+/// the operator switched off), the game runs at full speed again.
 class Video_Operator : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<Video_Operator>& c);
@@ -30,6 +31,7 @@ public:
 protected:
   void onStart() override;
   void onFrame() override;
+  void onDisable() override;
 
 private:
   void follow(const engine::ObjectHandle& target);

@@ -515,9 +515,17 @@ def main():
         after = ["prefabs/race_location_%d.json" % number, "prefabs/props/bonus_boxes_location_%d.json" % number]
         after += LOCATION_EXTRAS.get(number, [])
         objects = scenery(number, starts) + [{"prefab": p} for p in after]
-        with open(os.path.join(ROOT, "scenes/location_%d.json" % number), "w") as f:
-            json.dump({"objects": objects}, f, indent=1)
-            f.write("\n")
+        write_scene("scenes/location_%d.json" % number, objects)
+    # The recording scene films location 1's first track.
+    from recording_scene import CLIP_FILE, camera_clips, recording_scene
+    write(CLIP_FILE, camera_clips())
+    write_scene("scenes/recording.json", recording_scene(scenery(1, []), LOCATIONS[0]["tracks"][0]))
+
+
+def write_scene(relative, objects):
+    with open(os.path.join(ROOT, relative), "w") as f:
+        json.dump({"objects": objects}, f, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":
