@@ -30,7 +30,7 @@ MISSIONS = [
     [[-30, 4, 0], [-60, 5, 0], [-60, 4, 30], [-60, 4, 58]],
 ]
 BOSS_AT = [-60, 0, 20]
-HORSE_AT = [-44, 0, -44]      # grazing in a corner of the square
+HORSE_AT = [-16, 0, -16]      # grazing in the corner of the square away from its firefight
 NAV_ZOMBIE_AT = [0, 0, -100]  # the path-finding zombie waits down the east street
 # The spawner's ten route points: routes 1..3 start at target1, target5 and target8, all end at target4.
 # They rise on the streets 30 m from the square and walk into it, where the missions start.
@@ -178,7 +178,10 @@ def scene():
         {"prefab": "prefabs/characters/zombie_player.json"},
     ]}
     # The square is bare ground: a pad under it catches the resting drone, as on the race starts.
-    return {"objects": town() + start_pads([START], "Square_Pad") + [missions]}
+    # The square's firefight group stands among the missions only: on the race location it stood by
+    # the gates, and its soldiers shot the racing drone.
+    people = [{"prefab": "prefabs/location_3_people.json"}]
+    return {"objects": town() + people + start_pads([START], "Square_Pad") + [missions]}
 
 
 def write(relative, document, indent=None):

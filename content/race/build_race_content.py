@@ -491,8 +491,7 @@ def location_prefab(number, location):
 
 # A location's own props and people, by location number, placed after its bonus boxes.
 LOCATION_EXTRAS = {1: ["prefabs/props/props_location_1.json"],
-                   2: ["prefabs/props/tornado.json", "prefabs/props/props_location_2.json"],
-                   3: ["prefabs/location_3_people.json"]}
+                   2: ["prefabs/props/tornado.json", "prefabs/props/props_location_2.json"]}
 
 
 def write(relative, document):

@@ -25,7 +25,7 @@ done
 # The drone firing on the flight test ground: its rocket bursting on the wall ahead.
 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$out/../../content/scenarios/drone-firing.json" \
   --windowed 1280x720 --save-dir "$(mktemp -d)" --screenshot "$out/drone-firing.png" --at 5.5 >/dev/null 2>&1
-# A firefight on location 3: the zombie on the drone's line, then the barrel's blast beyond it.
+# A firefight on the town's square (zombie missions): the zombie on the drone's line, then the barrel's blast beyond it.
 for shot in firefight:4.2 firefight-explosion:9.1; do
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$out/../../content/scenarios/firefight.json" \
     --windowed 1280x720 --save-dir "$(mktemp -d)" --screenshot "$out/${shot%%:*}.png" --at "${shot#*:}" >/dev/null 2>&1

@@ -427,9 +427,9 @@ TEST_F(ScenarioTest, WeaponsBoughtInTheGarageArmTheRacingDrone) {
   EXPECT_EQ(lines.back()["errors"], 0);
 }
 
-// A firefight at location 3's square: the drone's gun kills the zombie on its line, its rocket's
-// blast bursts the barrel into a wreck, the soldiers kill the other two zombies, and the civilian
-// a zombie struck flees; the same seed gives the same lines twice.
+// A firefight on the town's square among the zombie missions: the drone's gun kills the zombie on
+// its line, its rocket's blast bursts the barrel into a wreck, the soldiers kill the other two
+// zombies, and the civilian a zombie struck flees; the same seed gives the same lines twice.
 TEST_F(ScenarioTest, TheFirefightKillsTheZombiesWrecksTheBarrelAndTheCivilianFlees) {
   const auto first = runShipped(registry, "firefight.json", content / "fight-save1");
   const auto second = runShipped(registry, "firefight.json", content / "fight-save2");
