@@ -65,11 +65,11 @@ def camera_rig():
         {"class": "AudioListener"},
         {"class": "DepthOfField", "settings": {"focalDistance": 30, "focalRange": 10}},
         {"class": "Animation", "settings": {"clipFile": CLIP_FILE, "playAutomatically": False}}]}
-    operator = {"name": "Video_Operator", "transform": {"rotation": [12, 0, 0]}, "components": [
+    operator = {"name": "Video_Operator", "transform": {"rotation": [6, 0, 0]}, "components": [
         {"class": "SmoothLookAt", "settings": {"damping": 4}},
         {"class": "MouseLook", "settings": {"yaw": False}},
         {"class": "Video_Operator", "settings": {"anim1": "anim1", "anim2": "anim2"}}], "children": [camera]}
-    return {"name": "Operator_Rig", "transform": {"position": [0, 9, -40], "rotation": [0, 0, 0]},
+    return {"name": "Operator_Rig", "transform": {"position": [4, 6, -26], "rotation": [0, 18, 0]},
             "components": [{"class": "MouseLook", "settings": {"pitch": False}}], "children": [operator]}
 
 
