@@ -18,6 +18,7 @@
 #include "menu/SmoothFollow_Car.h"
 #include "menu/btn_GUI_onTouch.h"
 #include "menu/btn_cam_change.h"
+#include "menu/button_Save.h"
 #include "menu/button_Fire.h"
 #include "menu/GooglePlayServices.h"
 #include "menu/InventoryListener.h"
@@ -32,9 +33,9 @@ namespace menu {
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.addEach<InventoryListener, Menu_script_root, MainMenuScreens, GarageBuilder, rotate_menu_obj,
                    GooglePlayServices, AdsPlacement, btn_GUI_onTouch, MenuSelectTrigger_touch, MenuSelectTrigger,
-                   btn_cam_change, button_Fire, FPSCounter1, BatteryFPSCounter, colorize, colorize_FPS_Counter,
-                   colorize_mouse_Up, Full_screen, music_check, openMenu, menu, scroller, ScreenshotTaker,
-                   SelectButtonFocus, SmoothFollow_Car, JoystickTester, Script_Lang_selector,
+                   btn_cam_change, button_Fire, button_Save, FPSCounter1, BatteryFPSCounter, colorize,
+                   colorize_FPS_Counter, colorize_mouse_Up, Full_screen, music_check, openMenu, menu, scroller,
+                   ScreenshotTaker, SelectButtonFocus, SmoothFollow_Car, JoystickTester, Script_Lang_selector,
                    DetectUnknownControllerMappings, test_orbit, test_orbit_touch, SmoothFollow_menu,
                    SmoothLookAt_menu>();
 }

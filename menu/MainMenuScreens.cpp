@@ -1,5 +1,6 @@
 #include "menu/MainMenuScreens.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Scene.h"
@@ -14,6 +15,8 @@
 #include "menu/InventoryListener.h"
 #include "menu/Menu_script_root.h"
 #include "menu/PartCatalogue.h"
+#include "menu/button_Save.h"
+#include "world/TerrainDetail.h"
 
 namespace menu {
 
@@ -38,6 +41,9 @@ struct ShopPart {
   const char* title;
   const char* panel;  // the camera stand of ShowMenuUpgrade
 };
+constexpr float kSettingsRowStep = 44.0f;
+constexpr float kFullTreesAll = 200.0f;  // the detailed-trees slider's right end: every tree in full
+
 constexpr ShopPart kShopParts[] = {
     {"Frame_3", "Tricopter frame", "Frame"},     {"Frame_4", "Quadcopter frame", "Frame"},
     {"Frame_6", "Hexacopter frame", "Frame"},    {"battary_2200", "Battery 2200", "Battary"},
@@ -268,14 +274,38 @@ void MainMenuScreens::buildSettings(engine::GameObject& canvas) {
                                         }
                                       });
     m_sliders.push_back({&widget, row.value, row.change, &caption, row.text, row.enabled});
-    y += 50;
+    y += kSettingsRowStep;
   }
+  buildTerrainDetail(w, y);
+  y += 2 * kSettingsRowStep;
   m_mappingButton = &button(s, w, "Button - Mapping", {24, y + 10, 280, 50}, "Controller mapping", [this] {
     call("GetMapping");
     call("ViewCalibrate");
     OpenWindow("Mapping");
   });
-  button(s, w, "Button - Save", {340, y + 10, 270, 50}, "Save and close", [this] { Back(); });
+  engine::GameObject& save = button(s, w, "Button - Save", {340, y + 10, 270, 50}, "Save and close", [this] {
+                               Back();
+                             }).gameObject();
+  save.addComponent<button_Save>();
+  m_saveButton = &save;
+}
+
+void MainMenuScreens::buildTerrainDetail(engine::GameObject& settings, float y) {
+  engine::Scene& s = scene();
+  if (const engine::Store* store = s.service<engine::Store>())
+    world::activeTerrainDetail(s) = world::storedTerrainDetail(*store, {});
+  m_groundCoverText = &label(s, settings, "Label - GroundCover", {24, y, 300, 40}, "", look::kButton);
+  m_groundCover = &slider(s, settings, "Slider - GroundCover", {340, y + 8, 270, 26}, 0, 1, false, [this](float value) {
+    world::activeTerrainDetail(scene()).detailObjectDensity = value;
+  });
+  y += kSettingsRowStep;
+  m_fullTreesText = &label(s, settings, "Label - FullTrees", {24, y, 300, 40}, "", look::kButton);
+  const auto fullTrees = [this](float value) {
+    // The slider's right end keeps every tree in full, whatever a location holds.
+    world::activeTerrainDetail(scene()).treeMaximumFullLODCount =
+        value >= kFullTreesAll ? world::TerrainDetail::kAllTrees : static_cast<int>(value);
+  };
+  m_fullTrees = &slider(s, settings, "Slider - FullTrees", {340, y + 8, 270, 26}, 0, kFullTreesAll, true, fullTrees);
 }
 
 void MainMenuScreens::buildMapping(engine::GameObject& canvas) {
@@ -388,7 +418,10 @@ void MainMenuScreens::Back() {
     if (menu && menu->viewUpgrageMenu) menu->HideMenuUpgrade();  // back from a part on the bench
     return;
   }
-  if (pOpenWindow == "Settings") call("HideOptionsMenu");
+  if (pOpenWindow == "Settings") {
+    call("HideOptionsMenu");
+    if (engine::GameObject* save = m_saveButton.get()) save->getComponent<button_Save>()->Released();
+  }
   else if (pOpenWindow == "Shop") call("ExitCoinsMenu");
   else if (pOpenWindow == "Help") call("hideGUIHelp");
   else if (pOpenWindow == "Credits") call("hideGUI");
@@ -422,6 +455,18 @@ void MainMenuScreens::syncSettings() {
   }
   if (m_expertText) m_expertText->color = menu->ExpertTextColor;
   if (m_mappingButton) m_mappingButton->interactable = menu->myMappedButtonEnabled;
+  const world::TerrainDetail& detail = world::activeTerrainDetail(scene());
+  if (m_groundCover) {
+    m_groundCover->setValueWithoutNotify(detail.detailObjectDensity);
+    const long percent = std::lround(detail.detailObjectDensity * 100.0f);
+    m_groundCoverText->setText("Ground cover " + std::to_string(percent) + "%");
+  }
+  if (m_fullTrees) {
+    const bool all = detail.treeMaximumFullLODCount >= kFullTreesAll;
+    m_fullTrees->setValueWithoutNotify(all ? kFullTreesAll : static_cast<float>(detail.treeMaximumFullLODCount));
+    m_fullTreesText->setText("Detailed trees " +
+                             (all ? std::string("all") : std::to_string(detail.treeMaximumFullLODCount)));
+  }
   for (const TextBinding& t : m_texts) {
     t.widget->setText(menu->*t.text);
     if (t.color) t.widget->color = menu->*t.color;

@@ -70,6 +70,7 @@ private:
   void buildHelp(engine::GameObject& canvas);
   void buildCredits(engine::GameObject& canvas);
   void buildTips(engine::GameObject& canvas);
+  void buildTerrainDetail(engine::GameObject& settings, float y);
   void syncSettings();
   void syncShop();
   engine::GameObject* windowNamed(const std::string& name) const;
@@ -83,6 +84,11 @@ private:
   engine::UiText* m_coins = nullptr;
   engine::UiText* m_shopCoins = nullptr;
   engine::UiButton* m_mappingButton = nullptr;
+  engine::UiSlider* m_groundCover = nullptr;
+  engine::UiSlider* m_fullTrees = nullptr;
+  engine::UiText* m_groundCoverText = nullptr;
+  engine::UiText* m_fullTreesText = nullptr;
+  engine::ObjectHandle m_saveButton;  // carries the terrain-detail save
   engine::UiText* m_expertText = nullptr;
   engine::ObjectHandle m_tips;
   engine::ObjectHandle m_title;  // hidden objects are not found by name, so it is kept

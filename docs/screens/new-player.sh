@@ -26,7 +26,7 @@ click 150 658                 # Close
 click 190 312 2.5             # Settings
 shot settings
 click 548 256 0.5             # Input: Custom Mapped Setup, which uses the mapping
-click 194 621                 # Controller mapping
+click 194 661                 # Controller mapping
 shot mapping
 xdotool key Escape; sleep 0.8  # back to the settings
 click 634 256 0.5             # Input: Keyboard again

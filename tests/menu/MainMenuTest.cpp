@@ -19,6 +19,7 @@
 #include "engine/render/RenderClasses.h"
 #include "engine/anim/AnimClasses.h"
 #include "engine/ui/UiClasses.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/WidgetBuilder.h"
 #include "characters/Classes.h"
@@ -26,6 +27,7 @@
 #include "drone/Classes.h"
 #include "drone/Drone_controleNew.h"
 #include "world/Classes.h"
+#include "world/Scatter.h"
 #include "foundation/SceneMessages.h"
 #include "foundation/StoreKeys.h"
 #include "menu/Classes.h"
@@ -348,6 +350,29 @@ TEST_F(MainMenu, EscapeGoesBackOneWindowAndSavesTheOptions) {
   screens->Back();
   EXPECT_EQ(screens->pOpenWindow, "Main_Page");
   EXPECT_EQ(store().getInt(foundation::kMaxAnglePref), 50);
+}
+
+TEST_F(MainMenu, TheTerrainDetailSavedInTheSettingsIsWhatTheNextLocationDraws) {
+  auto* screens = game->scene().find("Menu")->getComponent<MainMenuScreens>();
+  run(0.1);
+  screens->OpenWindow("Settings");
+  auto named = [&](const char* name) { return game->scene().findAllNamed(name).front(); };
+  named("Slider - GroundCover")->getComponent<engine::UiSlider>()->setValue(0.4f);
+  named("Slider - FullTrees")->getComponent<engine::UiSlider>()->setValue(30.0f);
+  run(1.0 / 60);
+  EXPECT_EQ(named("Label - GroundCover")->getComponent<engine::UiText>()->text, "Ground cover 40%");
+  named("Button - Save")->getComponent<engine::UiButton>()->click();
+  EXPECT_EQ(screens->pOpenWindow, "Main_Page");
+  EXPECT_FLOAT_EQ(store().getFloat(foundation::kTerrainDetailObjectDensity), 0.4f);
+  EXPECT_FLOAT_EQ(store().getFloat(foundation::kTerrainTreeMaximumFullLodCount), 30.0f);
+  EXPECT_EQ(log.lines().back().text, "terrain detail-object density 0.4");
+
+  menu().StartGame(1);
+  run(2.1);
+  ASSERT_EQ(game->sceneIndex(), 1);
+  const auto& woods = *game->scene().find("Woods")->getComponent<world::Scatter>();
+  EXPECT_FLOAT_EQ(woods.detailObjectDensity, 0.4f);
+  EXPECT_EQ(woods.treeMaximumFullLODCount, 30);
 }
 
 }  // namespace
