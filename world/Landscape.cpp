@@ -84,14 +84,18 @@ void Landscape::onAwake() {
   engine::GameObject& object = gameObject();
   engine::MeshFilter* filter = object.getComponent<engine::MeshFilter>();
   if (!filter) filter = &object.addComponent<engine::PrimitiveMeshFilter>();
-  // A copy shares the mesh its original built.
-  if (!filter->mesh || filter->mesh->positions.empty()) {
-    engine::Mesh mesh = engine::heightFieldMesh(*m_field);
-    paintTerrain(mesh, *m_field, basinHeight - kShoreBelowBasin, static_cast<std::uint32_t>(seed),
-                 {grassColor, meadowColor, dirtColor, rockColor, sandColor});
-    for (glm::vec3& p : mesh.positions) p += fieldOffset();
-    filter->mesh = std::make_shared<const engine::Mesh>(std::move(mesh));
-  }
+  // Only a picture needs the painted mesh, so it is made when first drawn. A copy shares the
+  // mesh its original left or built.
+  if (!filter->hasMesh() || (filter->mesh && filter->mesh->positions.empty()))
+    filter->makeOnFirstUse([field = m_field, shoreHeight = basinHeight - kShoreBelowBasin,
+                            paintSeed = static_cast<std::uint32_t>(seed),
+                            palette = TerrainPalette{grassColor, meadowColor, dirtColor, rockColor, sandColor},
+                            offset = fieldOffset()] {
+      engine::Mesh mesh = engine::heightFieldMesh(*field);
+      paintTerrain(mesh, *field, shoreHeight, paintSeed, palette);
+      for (glm::vec3& p : mesh.positions) p += offset;
+      return mesh;
+    });
   engine::TerrainCollider* collider = object.getComponent<engine::TerrainCollider>();
   if (!collider) collider = &object.addComponent<engine::TerrainCollider>();
   collider->setField(m_field);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
@@ -110,10 +111,43 @@ std::vector<bool> Scatter::fullDetailTrees() const {
   return marked;
 }
 
+namespace {
+
+struct PropColors {
+  glm::vec4 tree, rock, bush;
+};
+
+struct DrawnProp {
+  PropPlacement prop;
+  int treeSides;
+};
+
+// The drawn props of one chunk, placed in world space and brought into the chunk's own space.
+engine::Mesh chunkMesh(const std::vector<DrawnProp>& props, const PropColors& colors, const glm::mat4& toLocal) {
+  engine::Mesh world;
+  for (const auto& [prop, treeSides] : props) {
+    engine::Mesh shape;
+    switch (prop.kind) {
+      case PropKind::Tree: shape = engine::treeMesh(prop.size, treeSides, colors.tree, prop.seed); break;
+      case PropKind::Rock: shape = engine::rockMesh(prop.size, kRockSides, colors.rock, prop.seed); break;
+      case PropKind::Bush: shape = engine::rockMesh(prop.size, kRockSides, colors.bush, prop.seed); break;
+    }
+    const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1.0f), prop.position - glm::vec3(0.0f, kSink, 0.0f)),
+                                        glm::radians(prop.yaw), glm::vec3(0.0f, 1.0f, 0.0f));
+    engine::appendMesh(world, shape, place);
+  }
+  engine::Mesh local;
+  engine::appendMesh(local, world, toLocal);
+  return local;
+}
+
+}  // namespace
+
 void Scatter::buildLook() {
   // One mesh per square of the ground: few draws, and whole squares fall out of view together.
+  // Only a picture needs them, so each is made when first drawn.
   const float cell = chunkSize > 1.0f ? chunkSize : 1.0f;
-  std::map<std::pair<int, int>, engine::Mesh> chunks;
+  std::map<std::pair<int, int>, std::vector<DrawnProp>> chunks;
   const std::vector<bool> fullTree = fullDetailTrees();
   const float density = std::clamp(detailObjectDensity, 0.0f, 1.0f);
   int bushes = 0;
@@ -126,29 +160,17 @@ void Scatter::buildLook() {
     }
     const int cx = int(std::floor((prop.position.x - center.x) / cell));
     const int cz = int(std::floor((prop.position.z - center.y) / cell));
-    engine::Mesh shape;
-    switch (prop.kind) {
-      case PropKind::Tree:
-        shape = engine::treeMesh(prop.size, fullTree[i] ? kTreeSides : kFarTreeSides, treeColor, prop.seed);
-        break;
-      case PropKind::Rock: shape = engine::rockMesh(prop.size, kRockSides, rockColor, prop.seed); break;
-      case PropKind::Bush: shape = engine::rockMesh(prop.size, kRockSides, bushColor, prop.seed); break;
-    }
-    const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1.0f), prop.position - glm::vec3(0.0f, kSink, 0.0f)),
-                                        glm::radians(prop.yaw), glm::vec3(0.0f, 1.0f, 0.0f));
-    engine::appendMesh(chunks[{cx, cz}], shape, place);
+    chunks[{cx, cz}].push_back({prop, fullTree[i] ? kTreeSides : kFarTreeSides});
   }
-  for (auto& [key, mesh] : chunks) {
+  const PropColors colors{treeColor, rockColor, bushColor};
+  for (auto& [key, props] : chunks) {
     engine::GameObject& chunk =
         scene().createObject("Scenery_" + std::to_string(key.first) + "_" + std::to_string(key.second), &gameObject());
     const glm::vec3 origin(center.x + (float(key.first) + 0.5f) * cell, 0.0f, center.y + (float(key.second) + 0.5f) * cell);
     chunk.transform().setPosition(origin);
-    // The props were placed in world space; bring them into the chunk's own space.
     const glm::mat4 toLocal = glm::inverse(chunk.transform().localToWorldMatrix());
-    engine::Mesh local;
-    engine::appendMesh(local, mesh, toLocal);
-    auto& filter = chunk.addComponent<engine::PrimitiveMeshFilter>();
-    filter.mesh = std::make_shared<const engine::Mesh>(std::move(local));
+    chunk.addComponent<engine::PrimitiveMeshFilter>().makeOnFirstUse(
+        [props = std::move(props), colors, toLocal] { return chunkMesh(props, colors, toLocal); });
     chunk.addComponent<engine::MeshRenderer>();
   }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <glm/common.hpp>
-#include <glm/gtc/type_ptr.hpp>
 #include <glm/vector_relational.hpp>
 
 #include "engine/core/GameObject.h"
@@ -60,7 +59,7 @@ void addCollider(NavGeometry& g, const Collider& collider) {
   } else if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
     std::shared_ptr<const Mesh> mesh = meshCollider->mesh();
     if (!mesh)
-      if (const auto* filter = collider.gameObject().getComponent<MeshFilter>()) mesh = filter->mesh;
+      if (const auto* filter = collider.gameObject().getComponent<MeshFilter>()) mesh = filter->current();
     if (mesh) addMesh(g, toWorld, collider.center(), *mesh);
   } else if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
     g.addBox(toWorld, box->center(), box->size());
@@ -88,6 +87,11 @@ void collect(NavGeometry& g, const GameObject& object) {
 }  // namespace
 
 void NavGeometry::addTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+  if (keepInside) {
+    const glm::vec3 lo = keepInside->center - 0.5f * keepInside->size, hi = keepInside->center + 0.5f * keepInside->size;
+    const glm::vec3 tmin = glm::min(a, glm::min(b, c)), tmax = glm::max(a, glm::max(b, c));
+    if (glm::any(glm::lessThan(tmax, lo)) || glm::any(glm::greaterThan(tmin, hi))) return;
+  }
   const int first = static_cast<int>(vertices.size() / 3);
   for (const glm::vec3& p : {a, c, b}) {  // reversed: the builder's winding
     if (vertices.empty()) min = max = p;
@@ -111,28 +115,6 @@ void NavGeometry::addBox(const glm::mat4& toWorld, const glm::vec3& center, cons
   }
 }
 
-void NavGeometry::clipTo(const NavVolume& volume) {
-  const glm::vec3 lo = volume.center - 0.5f * volume.size, hi = volume.center + 0.5f * volume.size;
-  NavGeometry kept;
-  for (std::size_t t = 0; t < triangles.size(); t += 3) {
-    glm::vec3 corner[3];
-    for (std::size_t k = 0; k < 3; ++k) corner[k] = glm::make_vec3(&vertices[std::size_t(triangles[t + k]) * 3]);
-    const glm::vec3 tmin = glm::min(corner[0], glm::min(corner[1], corner[2]));
-    const glm::vec3 tmax = glm::max(corner[0], glm::max(corner[1], corner[2]));
-    if (glm::any(glm::lessThan(tmax, lo)) || glm::any(glm::greaterThan(tmin, hi))) continue;
-    // Stored already in the builder's winding: copied as they are.
-    const int first = static_cast<int>(kept.vertices.size() / 3);
-    kept.min = first == 0 ? tmin : glm::min(kept.min, tmin);
-    kept.max = first == 0 ? tmax : glm::max(kept.max, tmax);
-    for (const glm::vec3& p : corner) kept.vertices.insert(kept.vertices.end(), {p.x, p.y, p.z});
-    kept.triangles.insert(kept.triangles.end(), {first, first + 1, first + 2});
-  }
-  // Triangles that cross the volume's faces are kept whole; the grid stops at the faces.
-  kept.min = glm::max(kept.min, lo);
-  kept.max = glm::min(kept.max, hi);
-  *this = std::move(kept);
-}
-
 std::uint64_t NavGeometry::contentHash() const {
   const float bounds[] = {min.x, min.y, min.z, max.x, max.y, max.z};
   return engine::contentHash(bounds, sizeof(bounds),
@@ -142,8 +124,13 @@ std::uint64_t NavGeometry::contentHash() const {
 
 NavGeometry collectStaticGeometry(const Scene& scene, const std::optional<NavVolume>& volume) {
   NavGeometry g;
+  g.keepInside = volume;
   for (const GameObject* root : scene.roots()) collect(g, *root);
-  if (volume) g.clipTo(*volume);
+  if (volume) {
+    // The grid stops at the volume's faces.
+    g.min = glm::max(g.min, volume->center - 0.5f * volume->size);
+    g.max = glm::min(g.max, volume->center + 0.5f * volume->size);
+  }
   return g;
 }
 

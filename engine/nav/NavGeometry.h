@@ -25,15 +25,15 @@ struct NavGeometry {
   std::vector<int> triangles;   ///< three vertex indices per triangle, builder winding
   glm::vec3 min{0.0f};
   glm::vec3 max{0.0f};
+  /// With a volume, triangles that lie wholly outside it are not added, so the mesh is built over
+  /// the volume only (triangles that cross its faces are kept whole).
+  std::optional<NavVolume> keepInside;
 
   /// Adds a triangle given counter-clockwise seen from outside in our left-handed frame.
   void addTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
   /// Adds the box of `size` centred on `center` in a space that `toWorld` maps to world space.
   void addBox(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& size);
   int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
-  /// Drops the triangles that lie wholly outside `volume` and keeps the bounds inside it, so the
-  /// mesh is built over the volume only.
-  void clipTo(const NavVolume& volume);
   /// Changes whenever a vertex, a triangle or the bounds change (64-bit FNV-1a of the exact values).
   std::uint64_t contentHash() const;
 };

@@ -18,7 +18,7 @@ struct TriangleMeshShape {
 std::shared_ptr<const Mesh> MeshCollider::effectiveMesh() const {
   if (m_mesh) return m_mesh;
   const MeshFilter* filter = gameObject().getComponent<MeshFilter>();
-  return filter ? filter->mesh : nullptr;
+  return filter ? filter->current() : nullptr;
 }
 
 std::shared_ptr<btCollisionShape> MeshCollider::makeShape(const glm::vec3& scale) const {

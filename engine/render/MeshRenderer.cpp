@@ -24,7 +24,7 @@ void MeshRenderer::onDestroy() { RenderWorld::leave(renderWorld(scene()).meshRen
 
 std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
   const MeshFilter* filter = gameObject().getComponent<MeshFilter>();
-  return filter ? filter->mesh : nullptr;
+  return filter ? filter->current() : nullptr;
 }
 
 void MeshRenderer::worldBounds(glm::vec3& min, glm::vec3& max) const {

@@ -15,7 +15,7 @@ void PrimitiveMeshFilter::describe(ClassBuilder<PrimitiveMeshFilter>& b) {
 
 void PrimitiveMeshFilter::onAwake() {
   // A copy shares its original's built mesh; it only builds when it has none.
-  if (!mesh) rebuild();
+  if (!hasMesh()) rebuild();
 }
 
 void PrimitiveMeshFilter::rebuild() {

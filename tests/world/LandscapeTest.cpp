@@ -42,7 +42,9 @@ const GroundPoint kGroundPoints[] = {
 TEST_F(WorldTest, GroundColliderAndMeshAgreeWithTheHeightField) {
   load(scene);
   world::Landscape& land = landscape(scene);
-  const engine::Mesh& mesh = *land.gameObject().getComponent<engine::MeshFilter>()->mesh;
+  const auto drawnMesh = land.gameObject().getComponent<engine::MeshFilter>()->current();
+  ASSERT_TRUE(drawnMesh);
+  const engine::Mesh& mesh = *drawnMesh;
   const glm::vec3 offset = land.fieldOffset();
   for (const GroundPoint& p : kGroundPoints) {
     SCOPED_TRACE(p.name);

@@ -106,7 +106,7 @@ struct SceneryCounts {
 SceneryCounts counts(engine::Scene& scene) {
   SceneryCounts c;
   for (engine::GameObject* chunk : scene.find("Woods")->children())
-    c.drawn += chunk->getComponent<engine::PrimitiveMeshFilter>()->mesh->triangleCount();
+    c.drawn += chunk->getComponent<engine::PrimitiveMeshFilter>()->current()->triangleCount();
   c.trunks = scene.find("Tree_Derevo")->getComponent<engine::MeshCollider>()->mesh()->triangleCount();
   c.leaves = scene.findAllNamed("Leaves").size();
   c.bushes = scene.findAllNamed("Bush").size();

@@ -40,6 +40,27 @@ TEST_F(RenderFilesTest, MeshFilterBuildsItsShapeFromTheSceneFile) {
   EXPECT_EQ(copy.getComponent<engine::MeshRenderer>()->mesh(), mesh);
 }
 
+TEST_F(RenderFilesTest, AMeshLeftToFirstUseIsMadeOnceWhenDrawnAndSharedByCopies) {
+  engine::GameObject& hill = scene.createObject("Hill");
+  int made = 0;
+  hill.addComponent<engine::PrimitiveMeshFilter>().makeOnFirstUse([&made] {
+    ++made;
+    return engine::primitiveMesh(engine::PrimitiveShape::Box, glm::vec3(1.0f), 1, glm::vec4(1.0f), 0);
+  });
+  hill.addComponent<engine::MeshRenderer>();
+  engine::GameObject& copy = scene.instantiate(hill);
+  EXPECT_EQ(made, 0);
+  const auto mesh = copy.getComponent<engine::MeshRenderer>()->mesh();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_FALSE(mesh->indices.empty());
+  EXPECT_EQ(hill.getComponent<engine::MeshRenderer>()->mesh(), mesh);
+  EXPECT_EQ(made, 1);
+  // A mesh set by code afterwards replaces it.
+  auto& filter = *hill.getComponent<engine::MeshFilter>();
+  filter.mesh = std::make_shared<const engine::Mesh>();
+  EXPECT_EQ(hill.getComponent<engine::MeshRenderer>()->mesh(), filter.mesh);
+}
+
 TEST_F(RenderFilesTest, UnknownShapeNamesAreLoadErrors) {
   EXPECT_FALSE(load(R"({"objects": [{"name": "Odd", "components": [
       {"class": "MeshFilter", "settings": {"shape": "Teapot"}}]}]})"));
