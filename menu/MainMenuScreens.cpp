@@ -356,24 +356,23 @@ void MainMenuScreens::buildMapping(engine::GameObject& canvas) {
   button(s, w, "Button - Mapping Back", {20, y + 20, 200, 50}, "Back", [this] { Back(); });
 }
 
-void MainMenuScreens::buildHelp(engine::GameObject& canvas) {
+engine::GameObject& MainMenuScreens::textWindow(engine::GameObject& canvas, const std::string& name, const char* title,
+                                                const char* text, float height) {
   engine::Scene& s = scene();
-  engine::GameObject& w = window(s, &canvas, "Help", {40, 150, 820, 440});
+  engine::GameObject& w = window(s, &canvas, name, {40, 150, 820, height});
   m_windows.emplace_back(&w);
-  label(s, w, "Help_Title", {24, 12, 600, 44}, "How to fly", look::kTitle);
-  label(s, w, "Help_Text", {24, 64, 780, 300}, kHelpText, look::kBody, engine::UiAlignment::TopLeft);
-  button(s, w, "Button - Help Back", {24, 372, 200, 50}, "Back", [this] { Back(); });
+  label(s, w, name + "_Title", {24, 12, 600, 44}, title, look::kTitle);
+  label(s, w, name + "_Text", {24, 64, 780, height - 140}, text, look::kBody, engine::UiAlignment::TopLeft);
+  button(s, w, "Button - " + name + " Back", {24, height - 68, 200, 50}, "Back", [this] { Back(); });
+  return w;
 }
 
+void MainMenuScreens::buildHelp(engine::GameObject& canvas) { textWindow(canvas, "Help", "How to fly", kHelpText, 440); }
+
 void MainMenuScreens::buildCredits(engine::GameObject& canvas) {
-  engine::Scene& s = scene();
-  engine::GameObject& w = window(s, &canvas, "Credits", {40, 150, 820, 400});
-  m_windows.emplace_back(&w);
-  label(s, w, "Credits_Title", {24, 12, 600, 44}, "Credits", look::kTitle);
-  label(s, w, "Credits_Text", {24, 64, 780, 260}, kCreditsText, look::kBody, engine::UiAlignment::TopLeft);
-  button(s, w, "Button - Credits Back", {24, 332, 200, 50}, "Back", [this] { Back(); });
+  engine::GameObject& w = textWindow(canvas, "Credits", "Credits", kCreditsText, 400);
   // The maker's page, from the online services' configuration, in the desktop's browser.
-  button(s, w, "Button - Our Page", {240, 332, 260, 50}, "Visit our page", [this] {
+  button(scene(), w, "Button - Our Page", {240, 332, 260, 50}, "Visit our page", [this] {
     const engine::GameObject* target = m_root.get();
     const auto* services = target ? target->getComponent<GooglePlayServices>() : nullptr;
     if (services && !services->config().socialPages.empty()) call("OpenURLs", services->config().socialPages.front());

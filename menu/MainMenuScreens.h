@@ -67,6 +67,9 @@ private:
   void buildShop(engine::GameObject& canvas);
   void buildSettings(engine::GameObject& canvas);
   void buildMapping(engine::GameObject& canvas);
+  /// A window of a title, a text and a Back button, `height` pixels tall.
+  engine::GameObject& textWindow(engine::GameObject& canvas, const std::string& name, const char* title,
+                                 const char* text, float height);
   void buildHelp(engine::GameObject& canvas);
   void buildCredits(engine::GameObject& canvas);
   void buildTips(engine::GameObject& canvas);
