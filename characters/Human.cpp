@@ -15,7 +15,7 @@
 #include "engine/physics/ColliderBounds.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/ClassInfo.h"
+#include "foundation/FieldRead.h"
 #include "foundation/SceneMessages.h"
 
 namespace characters {
@@ -131,14 +131,7 @@ engine::Sequence Human::fear() {
 }
 
 float Human::fieldOf(const engine::GameObject& object, std::string_view field, float otherwise) {
-  for (const auto& component : object.components()) {
-    const engine::ClassInfo* info = component->classInfo();
-    const engine::FieldInfo* found = info ? info->findField(field) : nullptr;
-    if (!found || !found->write) continue;
-    const nlohmann::json value = found->write(*component);
-    if (value.is_number()) return value.get<float>();
-  }
-  return otherwise;
+  return foundation::numberField(object, field, otherwise);
 }
 
 void Human::startWalking() {

@@ -18,6 +18,7 @@
 #include "world/WheelUpdate.h"
 #include "world/car_collision_event.h"
 #include "world/svetofor_object.h"
+#include "world/test_dist.h"
 #include "world/Landscape.h"
 #include "world/Scatter.h"
 
@@ -27,7 +28,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.addEach<Landscape, Scatter, Building, CarModel, CAR_AI, CityCarAI, WheelUpdate, rotate_wheels,
                    car_collision_event, svetofor_object, Cars_city_block, Any_boxs_optimizier, Bonus_boxs_optimizier,
                    Tornado, tornado_collider, Tennis_Ball_Launcher, Tennis_Ball, tree_scale, Random_position,
-                   Random_sound, Fx_lodka, destroy_naduv, VisibleControll>();
+                   Random_sound, Fx_lodka, destroy_naduv, VisibleControll, test_dist>();
 }
 
 }  // namespace world

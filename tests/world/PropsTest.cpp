@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMeshFilter.h"
@@ -14,6 +15,7 @@
 #include "world/Random_position.h"
 #include "world/VisibleControll.h"
 #include "world/destroy_naduv.h"
+#include "world/test_dist.h"
 
 namespace world_test {
 namespace {
@@ -165,6 +167,55 @@ TEST_F(PropsTest, AMeshIsDrawnOnlyWhileItsPlaceIsInViewAndComesBackWhenItIs) {
     prop.transform().setPosition({0, 1, z});
     steps(1);
     EXPECT_EQ(renderer.enabled(), z > 0.0f) << "at z " << z;
+  }
+}
+
+TEST_F(PropsTest, AWhooshSoundsOncePerPassingObjectAndOnlyForAFastLiveDrone) {
+  struct Case {
+    float speed;
+    bool dead;
+    int flashes;
+  };
+  const Case cases[] = {{50.0f, false, 1}, {20.0f, false, 0}, {50.0f, true, 0}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const glm::vec3 at(20.0f * float(i), 2, 0);
+    engine::GameObject& volume = point("Whoosh", at);
+    auto& trigger = volume.addComponent<engine::SphereCollider>();
+    trigger.setRadius(3.0f);
+    trigger.setTrigger(true);
+    auto& sound = volume.addComponent<engine::AudioSource>();
+    sound.clip = "whoosh";
+    auto& whoosh = volume.addComponent<world::test_dist>();
+    engine::GameObject& drone = box("Drone", at, {0.3f, 0.1f, 0.3f});
+    drone.addComponent<engine::Rigidbody>().useGravity = false;
+    auto& fields = drone.addComponent<DroneFields>();
+    fields.pSpeedReal = cases[i].speed;
+    fields.pDead = cases[i].dead;
+    if (i == 0) {
+      // A propeller's volume on the drone's body: the drone passes as one, found by its name.
+      auto& prop = scene.createObject("PROP_FL", &drone).addComponent<engine::BoxCollider>();
+      prop.setTrigger(true);
+    } else {
+      whoosh.DroneObj = drone.handle();
+    }
+    // The drone stays inside for a second: it is reacted to once, not again after the block.
+    seconds(1.0f);
+    EXPECT_EQ(fields.flashes, cases[i].flashes) << "case " << i;
+    EXPECT_EQ(whoosh.ContactedObj.get(), &drone);
+    if (cases[i].flashes == 0) continue;
+    // r from 0.2..0.3 on top of speed / 100 and speed / 75.
+    EXPECT_NEAR(sound.pitch, 0.75f, 0.05f + 1e-5f);
+    EXPECT_NEAR(sound.volume - sound.pitch, 50.0f / 75.0f - 0.5f, 1e-5f);
+
+    // Something tagged "action" (a gate, a pickup) passes silently; another object sounds again.
+    engine::GameObject& gate = box("Gate", at, {0.2f, 0.2f, 0.2f});
+    gate.setTag("action");
+    gate.addComponent<engine::Rigidbody>().useGravity = false;
+    seconds(1.0f);
+    EXPECT_EQ(fields.flashes, 1);
+    box("Crate", at + glm::vec3(0, 0, 1), {0.2f, 0.2f, 0.2f}).addComponent<engine::Rigidbody>().useGravity = false;
+    seconds(0.3f);
+    EXPECT_EQ(fields.flashes, 2);
   }
 }
 

@@ -23,6 +23,7 @@ const engine::BehaviourRegistry& registry() {
     engine::registerNavClasses(r);
     world::registerClasses(r);
     r.add<Hurt>("Hurt");
+    r.add<DroneFields>("DroneFields");
     return r;
   }();
   return made;

@@ -27,6 +27,19 @@ public:
   std::vector<std::pair<std::string, float>> log;
 };
 
+/// The drone's fields that props read by name, and the flashes it is asked for.
+class DroneFields : public engine::Behaviour {
+public:
+  static void describe(engine::ClassBuilder<DroneFields>& c) {
+    c.field("pSpeedReal", &DroneFields::pSpeedReal).field("pDead", &DroneFields::pDead);
+    c.op("ApplyCameraFX2", &DroneFields::ApplyCameraFX2);
+  }
+  void ApplyCameraFX2() { ++flashes; }
+  float pSpeedReal = 0.0f;
+  bool pDead = false;
+  int flashes = 0;
+};
+
 /// A live scene on flat ground with the world classes, stepped one physics step per frame.
 class TrafficTest : public ::testing::Test {
 protected:
