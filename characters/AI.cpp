@@ -48,14 +48,20 @@ bool AI::CanSeeTarget() const {
   if (!seen) seen = scene().findWithTag(targetTag());
   if (!seen) return false;
   if (checksForTarget() && seen->isDestroyed()) return false;
-  const glm::vec3 from = transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
-  const glm::vec3 line = seen->transform().position() - from;
-  const float distance = glm::length(line);
-  if (distance > attackRange) return false;
-  const auto hit = engine::raycastIgnoring(scene(), gameObject(), from, line, distance + 0.5f,
-                                           engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
-  return hit && hit->object && (hit->object == seen || hit->object->isDescendantOf(*seen));
+  return lineReaches(*seen, attackRange, engine::kDefaultRaycastLayers);
 }
+
+bool AI::lineReaches(const engine::GameObject& seen, float range, std::uint32_t layers) const {
+  const glm::vec3 from = transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
+  const glm::vec3 line = seen.transform().position() - from;
+  const float distance = glm::length(line);
+  if (distance > range) return false;
+  const auto hit =
+      engine::raycastIgnoring(scene(), gameObject(), from, line, distance + 0.5f, layers, engine::QueryTriggers::Ignore);
+  return hit && hit->object && (hit->object == &seen || hit->object->isDescendantOf(seen));
+}
+
+engine::Sequence AI::pause() { co_await engine::next_frame(); }
 
 engine::Sequence AI::Patrol() {
   AutoWayPoint* node = AutoWayPoint::FindClosest(scene(), transform().position());
@@ -67,10 +73,14 @@ engine::Sequence AI::Patrol() {
     const glm::vec3 p = waypoint->transform().position();
     if (glm::distance(flat(p), flat(transform().position())) < pickNextWaypointDistance)
       if (AutoWayPoint* next = PickNextWaypoint(*waypoint->getComponent<AutoWayPoint>())) current = next->gameObject().handle();
-    if (CanSeeTarget()) co_await AttackPlayer();
-    if (engine::GameObject* goal = current.get()) MoveTowards(goal->transform().position());
-    co_await engine::next_frame();
+    co_await patrolStep(current);
+    co_await pause();
   }
+}
+
+engine::Sequence AI::patrolStep(engine::ObjectHandle goal) {
+  if (CanSeeTarget()) co_await AttackPlayer();
+  if (engine::GameObject* waypoint = goal.get()) MoveTowards(waypoint->transform().position());
 }
 
 AutoWayPoint* AI::PickNextWaypoint(AutoWayPoint& node) const {
@@ -101,14 +111,21 @@ engine::Sequence AI::AttackPlayer() {
   for (;;) {
     if (!CanSeeTarget()) {
       co_await SearchPlayer(lastSeen);
-      if (!CanSeeTarget()) co_return;
-      co_await engine::next_frame();
+      if (!CanSeeTarget()) {
+        searchFailed();
+        co_return;
+      }
+      co_await pause();
       continue;
     }
     const engine::GameObject* seen = target.get();
-    if (!seen) co_return;
+    if (!seen) {
+      if (targetGone()) co_return;
+      continue;
+    }
     const float d = glm::distance(transform().position(), seen->transform().position());
-    if (d > 3.0f * shootRange) co_return;
+    if (d > attackLimit()) co_return;
+    engaging();
     lastSeen = seen->transform().position();
     if (d <= dontComeCloserRange)
       RotateTowards(lastSeen);
@@ -116,7 +133,7 @@ engine::Sequence AI::AttackPlayer() {
       MoveTowards(lastSeen);
     const float off = combat::angleBetween(transform().forward(), flat(lastSeen - transform().position()));
     if (d < shootRange && off < shootAngle) co_await Shoot();
-    co_await engine::next_frame();
+    co_await pause();
   }
 }
 
@@ -124,7 +141,7 @@ engine::Sequence AI::SearchPlayer(glm::vec3 position) {
   const double until = scene().clock().time() + kSearchSeconds;
   while (scene().clock().time() < until) {
     MoveTowards(position);
-    co_await engine::next_frame();
+    co_await pause();
     if (CanSeeTarget()) co_return;
   }
 }
@@ -138,9 +155,11 @@ engine::Sequence AI::Shoot() {
   co_await engine::wait(std::max(0.0f, length - delayShootTime));
 }
 
+float AI::turnFactor() const { return rotationSpeed * scene().clock().deltaTime(); }
+
 void AI::turn(glm::vec3 direction) {
-  const float dt = scene().clock().deltaTime();
-  const glm::quat turned = glm::slerp(transform().rotation(), combat::lookRotation(direction), std::clamp(rotationSpeed * dt, 0.0f, 1.0f));
+  const glm::quat turned =
+      glm::slerp(transform().rotation(), combat::lookRotation(direction), std::clamp(turnFactor(), 0.0f, 1.0f));
   // Upright: only the heading is kept.
   const glm::vec3 ahead = turned * glm::vec3(0.0f, 0.0f, 1.0f);
   transform().setRotation(combat::lookRotation(flat(ahead)));
@@ -163,8 +182,9 @@ void AI::MoveTowards(glm::vec3 position) {
   const glm::vec3 forward = transform().forward();
   // Slower while it still faces away from its goal.
   const float k = std::clamp(glm::dot(forward, glm::normalize(d)), 0.0f, 1.0f);
-  if (auto* controller = gameObject().getComponent<engine::CharacterController>()) controller->simpleMove(forward * speed * k);
-  setSpeed(gameObject(), speed * k, Receiver::Optional);
+  const float top = moveSpeed();
+  if (auto* controller = gameObject().getComponent<engine::CharacterController>()) controller->simpleMove(forward * top * k);
+  setSpeed(gameObject(), top * k, Receiver::Optional);
 }
 
 }  // namespace characters

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -33,11 +35,11 @@ public:
   float pickNextWaypointDistance = 2.0f;
   engine::ObjectHandle target;
 
-  bool CanSeeTarget() const;
+  virtual bool CanSeeTarget() const;
   engine::Sequence Patrol();
-  engine::Sequence AttackPlayer();
-  engine::Sequence SearchPlayer(glm::vec3 position);
-  engine::Sequence Shoot();
+  virtual engine::Sequence AttackPlayer();
+  virtual engine::Sequence SearchPlayer(glm::vec3 position);
+  virtual engine::Sequence Shoot();
   void RotateTowards(glm::vec3 position);
   void MoveTowards(glm::vec3 position);
 
@@ -50,11 +52,31 @@ protected:
   virtual const char* targetTag() const { return "Player"; }
   /// Whether the sight test first asks for a target at all.
   virtual bool checksForTarget() const { return true; }
+  /// One step of its sequences: a frame.
+  virtual engine::Sequence pause();
+  /// One patrol step toward the waypoint `goal` after choosing it: attack what it sees, walk on.
+  virtual engine::Sequence patrolStep(engine::ObjectHandle goal);
+  /// How far the turn toward a goal goes in this frame, as a spherical interpolation factor.
+  virtual float turnFactor() const;
+  /// Top speed of MoveTowards (m/s).
+  virtual float moveSpeed() const { return speed; }
+  /// The distance beyond which an attack on a target still in sight ends.
+  virtual float attackLimit() const { return 3.0f * shootRange; }
+  /// Called as it closes in on a target in sight.
+  virtual void engaging() {}
+  /// Called when the search for a lost target did not find it again, before the attack ends.
+  virtual void searchFailed() {}
+  /// A target gone while attacking: true ends the attack.
+  virtual bool targetGone() { return true; }
+
+  /// Whether the line from the character's chest to `seen`, no longer than `range`, over the
+  /// `layers`, meets `seen` first.
+  bool lineReaches(const engine::GameObject& seen, float range, std::uint32_t layers) const;
+  engine::Animation* animation() const;
 
 private:
   AutoWayPoint* PickNextWaypoint(AutoWayPoint& node) const;
   void turn(glm::vec3 flat);
-  engine::Animation* animation() const;
 };
 
 /// The older gunner: its target is found by the tag "Anim_Cube", and it needs one.

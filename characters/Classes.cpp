@@ -2,6 +2,7 @@
 
 #include "characters/AI.h"
 #include "characters/AIAnimation.h"
+#include "characters/AI_zomby.h"
 #include "characters/AutoWayPoint.h"
 #include "characters/AI_NAV_Horse.h"
 #include "characters/AI_NAV_Zomb.h"
@@ -11,6 +12,7 @@
 #include "characters/ZMEN_AI.h"
 #include "characters/ZOMB_AI.h"
 #include "characters/ZOMB_AI_BOSS.h"
+#include "characters/new_ai_team.h"
 #include "characters/Zomby_Generator.h"
 #include "characters/Zomby_Trigger_Teleport.h"
 #include "characters/separat_script.h"
@@ -21,7 +23,8 @@ namespace characters {
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.addEach<ZOMB_AI, AI_NAV_Horse, AI_NAV_Zomb, ZOMB_AI_BOSS, Zomby_Generator, Zomby_Trigger_Teleport, MEN_AI,
                    MEN_PILOT, SOLDER_AI, ZMEN_AI, separat_script, separat_solder_ai>();
-  registry.addEach<AI, AIold, AutoWayPoint, AIAnimation, AIAnimation1>();
+  registry.addEach<AI, AIold, new_ai_team, AI_zomby, AutoWayPoint, AIAnimation, AIAnimation1>();
+  registry.add<AIAnimation_zomby>("AIAnimation-zomby");
 }
 
 }  // namespace characters
