@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   std::string screenshot;
   double screenshotAt = 0.0;
   cli.add_flag("--headless", headless, "Run without a window or sound, at a fixed frame time, as fast as possible");
-  cli.add_option("--scene", scene, "Index of the scene to start in (0 main menu, 1-3 the locations, 4 the quadcopter sandbox, 5 the characters, 6 the flight test ground, 7 the firing range, 8 the zombie missions in the town, 9 the recording scene with the camera operator)")
+  cli.add_option("--scene", scene, "Index of the scene to start in (0 main menu, 1-3 the locations, 4 the quadcopter sandbox, 5 the characters, 6 the flight test ground, 7 the firing range, 8 the zombie missions in the town, 9 the recording scene with the camera operator, 10 the sandbox title card, 11 the plain text menu)")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seconds", seconds, "Seconds of frames to run before stopping (headless: default 10)")
       ->check(CLI::Range(0.0, kMaxSeconds));

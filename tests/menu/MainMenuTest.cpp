@@ -9,6 +9,7 @@
 #include "engine/app/SceneLoader.h"
 #include "engine/audio/AudioClasses.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiButton.h"
 #include "menu/GooglePlayServices.h"
 #include "engine/core/Euler.h"
@@ -34,8 +35,8 @@
 #include "menu/InventoryListener.h"
 #include "menu/MainMenuScreens.h"
 #include "menu/Menu_script_root.h"
-#include "menu/openMenu.h"
 #include "race/Classes.h"
+#include "sandbox/Classes.h"
 #include "tests/engine/store/TempDir.h"
 
 namespace menu {
@@ -57,6 +58,7 @@ const engine::BehaviourRegistry& classes() {
     combat::registerClasses(made);  // the drone's weapons
     characters::registerClasses(made);  // location 2's gunners
     world::registerClasses(made);
+    sandbox::registerClasses(made);  // the test quadcopter the title card leads to
     registerClasses(made);
     return made;
   }();
@@ -169,17 +171,32 @@ TEST_F(MainMenu, OneMusicPlayerPlaysOnThroughSceneChanges) {
   EXPECT_EQ(game->scene().find("music(Clone)"), player);
 }
 
-TEST_F(MainMenu, ScenesAreFoundByTheirFileName) {
+TEST_F(MainMenu, TheTitleCardAndThePlainTextMenuScenesCarryTheOlderMenuScripts) {
   EXPECT_EQ(game->sceneNamed("main_menu"), 0);
-  EXPECT_EQ(game->sceneNamed("location_2"), 2);
   EXPECT_EQ(game->sceneNamed("scene_drone_4"), -1);
-  // A click on a title screen loads the scene it names.
-  auto& title = game->scene().createObject("Title").addComponent<openMenu>();
-  title.sceneName = "location_2";
-  game->input().setMouse({640, 360}, 1u);
-  game->step();
-  game->step();
-  EXPECT_EQ(game->sceneIndex(), 2);
+  const glm::vec2 screen = game->input().screenSize();
+
+  // Holding the left button on the cube for half a second opens the older options overlay.
+  ASSERT_TRUE(game->loadScene(game->sceneNamed("classic_menu")));
+  run(0.1);
+  engine::Scene& menuScene = game->scene();
+  engine::GameObject* overlay = menuScene.findAllNamed("Options_Overlay").front();
+  EXPECT_FALSE(overlay->activeSelf());
+  const glm::vec3 cube = menuScene.find("Camera_01")->getComponent<engine::Camera>()->worldToScreenPoint(
+      menuScene.find("Options_Cube")->transform().position(), screen);
+  game->input().setMouse({cube.x, screen.y - cube.y}, 1u);  // the pointer's origin is bottom-left
+  run(0.6);
+  EXPECT_TRUE(overlay->activeSelf());
+  game->input().setMouse({cube.x, screen.y - cube.y}, 0u);
+  run(0.1);
+
+  // The title card covers the window; a click anywhere starts the test quadcopter.
+  ASSERT_TRUE(game->loadScene(game->sceneNamed("title")));
+  run(0.1);
+  EXPECT_EQ(game->scene().find("Backdrop")->getComponent<engine::UiScreenTexture>()->pixelInset.w, screen.y);
+  game->input().setMouse({40, 40}, 1u);
+  run(0.1);
+  EXPECT_EQ(game->sceneIndex(), game->sceneNamed("quadcopter"));
 }
 
 TEST_F(MainMenu, TheRacePlayerCarriesTouchButtonsForTouchPlayOnly) {
