@@ -21,10 +21,18 @@ float latticeValue(int x, int z, std::uint32_t seed) { return float(latticeHash(
 
 float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
+// std::floor without a library call: a terrain takes hundreds of thousands of noise samples.
+// Exact wherever a float still has a fraction (below 2^23); larger values go to std::floor.
+float floorOf(float v) {
+  if (!(std::abs(v) < 8388608.0f)) return std::floor(v);
+  const float t = float(int(v));
+  return t > v ? t - 1.0f : t;
+}
+
 }  // namespace
 
 float valueNoise(glm::vec2 p, std::uint32_t seed) {
-  const float fx = std::floor(p.x), fz = std::floor(p.y);
+  const float fx = floorOf(p.x), fz = floorOf(p.y);
   const int x = int(fx), z = int(fz);
   const float tx = smooth(p.x - fx), tz = smooth(p.y - fz);
   const float a = latticeValue(x, z, seed), b = latticeValue(x + 1, z, seed);

@@ -20,17 +20,21 @@ float smoothstep(float edge0, float edge1, float x) {
 }
 
 float heightAtPoint(const TerrainShape& s, glm::vec2 p) {
-  const float wavelength = std::max(s.hillWavelength, 1.0f);
-  const float hills = s.hillHeight * fractalNoise(p / wavelength, s.seed, 4);
-  // Mountains grow towards the edge so that the horizon is closed all round the basin.
-  const float half = 0.5f * std::min(s.extent.x, s.extent.y);
   const float r = glm::distance(p, s.basinCenter);
-  const float edge = smoothstep(s.basinRadius + s.basinBlend, half, r);
-  const float ridges = 0.55f + 0.45f * fractalNoise(p / (wavelength * 1.7f), s.seed + 101u, 3);
-  const float mountains = s.mountainHeight * edge * edge * ridges;
-  // Inside the basin every sample is exactly basinHeight, so the flying area is truly flat.
+  // Inside the basin every sample is exactly basinHeight, so the flying area is truly flat; the
+  // noise there would be multiplied by zero, so it is not worked out.
   const float rise = smoothstep(s.basinRadius, s.basinRadius + s.basinBlend, r);
-  float h = s.basinHeight + rise * (hills + mountains);
+  float h = s.basinHeight;
+  if (rise > 0.0f) {
+    const float wavelength = std::max(s.hillWavelength, 1.0f);
+    const float hills = s.hillHeight * fractalNoise(p / wavelength, s.seed, 4);
+    // Mountains grow towards the edge so that the horizon is closed all round the basin.
+    const float half = 0.5f * std::min(s.extent.x, s.extent.y);
+    const float edge = smoothstep(s.basinRadius + s.basinBlend, half, r);
+    const float ridges = edge > 0.0f ? 0.55f + 0.45f * fractalNoise(p / (wavelength * 1.7f), s.seed + 101u, 3) : 0.0f;
+    const float mountains = s.mountainHeight * edge * edge * ridges;
+    h += rise * (hills + mountains);
+  }
   if (s.lakeRadius > 0.0f) {
     const float d = glm::distance(p, s.lakeCenter);
     h -= s.lakeDepth * smoothstep(s.lakeRadius, s.lakeRadius * 0.35f, d);
