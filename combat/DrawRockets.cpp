@@ -17,8 +17,10 @@ void DrawRockets::onStart() {
   maxRockets = rocketWidth > 0 ? rocketTextureWidth / rocketWidth : 0;
   // One icon per rocket, and one more for the part of the strip beyond its whole icons.
   const int icons = maxRockets + (rocketTextureWidth > maxRockets * rocketWidth ? 1 : 0);
+  m_icons.clear();  // a copy's own strip, not its original's
   for (int i = 0; i < icons; ++i) {
-    engine::GameObject& icon = scene().createObject("Rocket_Icon", &gameObject());
+    engine::GameObject& icon = scene().createObject("Rocket_Icon");
+    m_icons.push_back(icon.handle());
     auto& look = icon.addComponent<engine::UiScreenTexture>();
     look.texture = rocketTexture;
     look.color = kIconColour;
@@ -36,14 +38,26 @@ int DrawRockets::shownWidth() const {
   return std::clamp(rocketTextureWidth - rocketWidth * (maxRockets - rocketCount), 0, rocketTextureWidth);
 }
 
+void DrawRockets::onDisable() {
+  for (const engine::ObjectHandle& handle : m_icons)
+    if (engine::GameObject* icon = handle.get()) icon->setActive(false);
+}
+
+void DrawRockets::onDestroy() {
+  for (const engine::ObjectHandle& handle : m_icons)
+    if (engine::GameObject* icon = handle.get()) icon->destroy();
+}
+
 void DrawRockets::layout() {
   const float shown = float(shownWidth());
+  const bool drawn = gameObject().activeInHierarchy();
   float x = 0.0f;
-  for (engine::GameObject* icon : gameObject().children()) {
-    auto* look = icon->getComponent<engine::UiScreenTexture>();
+  for (const engine::ObjectHandle& handle : m_icons) {
+    engine::GameObject* icon = handle.get();
+    auto* look = icon ? icon->getComponent<engine::UiScreenTexture>() : nullptr;
     if (!look) continue;
     const float width = std::min(float(rocketWidth), shown - x);
-    icon->setActive(width > 0.0f);
+    icon->setActive(drawn && width > 0.0f);
     // From the screen's bottom-left corner, y upwards.
     icon->transform().setPosition({0.0f, 0.0f, 0.0f});
     look->pixelInset = {posX + x, posY, std::max(width, 0.0f), kIconHeight};

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/scene/BehaviourRegistry.h"
 
 namespace combat {
 
-/// The rockets left, drawn as a strip of rocket icons (flat screen textures made as children)
-/// at (posX, posY) pixels from the bottom left of the screen, cut to the width of
-/// `rocketCount` icons.
+/// The rockets left, drawn as a strip of rocket icons (flat screen textures) at (posX, posY)
+/// pixels from the bottom left of the screen, cut to the width of `rocketCount` icons. The icons
+/// stand at the scene's root, so that a strip carried by the drone stays in place on the screen,
+/// and show only while the strip's object is active.
 class DrawRockets : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<DrawRockets>& c) { describeAs(c); }
@@ -25,15 +28,21 @@ public:
   void UpdateRockets(int count);
   /// The width of the strip drawn: its full width less the icons of the missing rockets.
   int shownWidth() const;
+  /// The icon objects, in order along the strip.
+  const std::vector<engine::ObjectHandle>& icons() const { return m_icons; }
 
 protected:
   template <class T>
   static void describeAs(engine::ClassBuilder<T>& c);
   void onStart() override;
+  void onEnable() override { layout(); }
+  void onDisable() override;
+  void onDestroy() override;
 
 private:
   /// Shows the icons within the shown width, the last one cut where the width ends.
   void layout();
+  std::vector<engine::ObjectHandle> m_icons;
 };
 
 /// The same strip, for the second launcher's screen.

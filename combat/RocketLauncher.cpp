@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/SceneMessages.h"
 
 namespace combat {
 
@@ -20,6 +21,10 @@ void RocketLauncher::Fire() {
   }
   lastShot = now;
   --ammoCount;
+  // The rockets left, to the ammunition strip wherever its carrier keeps it.
+  engine::GameObject* carrier = &gameObject();
+  while (carrier->parent()) carrier = carrier->parent();
+  foundation::send(*carrier, "UpdateRockets", ammoCount, foundation::Scope::Broadcast, foundation::Receiver::Optional);
 }
 
 const engine::Collider* RocketLauncher::carrierCollider() const {

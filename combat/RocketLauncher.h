@@ -13,7 +13,8 @@ namespace combat {
 
 /// Launches its projectile along its forward axis at `initialSpeed` on "Fire", at most once per
 /// `reloadTime`, while `ammoCount` lasts (never refilled). The projectile passes through the
-/// carrier's collider (`parentObj_not_collider`).
+/// carrier's collider (`parentObj_not_collider`). Each launch tells the rockets left ("UpdateRockets")
+/// to everything under the launcher's root, where an ammunition strip may listen.
 class RocketLauncher : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<RocketLauncher>& c) {

@@ -422,6 +422,9 @@ TEST_F(ScenarioTest, WeaponsBoughtInTheGarageArmTheRacingDrone) {
   EXPECT_EQ(weapon(16.500001, "Rocket_Launcher")["active"], true);
   EXPECT_EQ(weapon(16.500001, "Machine_Gun")["active"], false);
   EXPECT_EQ(weapon(17.500001, "Rocket_Launcher")["fields"]["RocketLauncher.ammoCount"], 19);
+  const std::string strip = "Drone/Weapon_Aims/Aim_Rocket/Rockets_Left";
+  EXPECT_EQ(probeAt(lines, 17.500001, strip)["fields"]["DrawRockets.rocketCount"], 19);
+  EXPECT_EQ(probeAt(lines, 19.500001, strip)["active"], false) << "the gun armed instead";
   EXPECT_EQ(weapon(19.500001, "Machine_Gun")["active"], true);
   EXPECT_EQ(weapon(19.500001, "Machine_Gun")["fields"]["MachineGun1.bulletsLeft"], 39);
   EXPECT_EQ(lines.back()["errors"], 0);

@@ -1,4 +1,7 @@
 #include "combat/DrawRockets.h"
+#include "combat/RocketLauncher.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiScreenTexture.h"
 #include "foundation/SceneMessages.h"
@@ -30,7 +33,8 @@ TEST_F(CombatTest, TheAmmunitionStripIsCutToTheRocketsLeft) {
     EXPECT_EQ(strip.shownWidth(), c.shown);
     // The icons shown cover the shown width from posX, at posY from the bottom.
     float covered = 0.0f;
-    for (engine::GameObject* icon : strip.gameObject().children()) {
+    for (const engine::ObjectHandle& handle : strip.icons()) {
+      const engine::GameObject* icon = handle.get();
       if (!icon->activeSelf()) continue;
       const glm::vec4 inset = icon->getComponent<engine::UiScreenTexture>()->pixelInset;
       EXPECT_EQ(inset.x, 12.0f + covered);
@@ -40,6 +44,41 @@ TEST_F(CombatTest, TheAmmunitionStripIsCutToTheRocketsLeft) {
     EXPECT_EQ(covered, float(c.shown));
     strip.gameObject().destroy();
   }
+}
+
+// A strip the drone carries beside its launcher: each launch cuts it by one rocket, it stays put on
+// the screen as the drone flies, shows only while its object is active and goes with it.
+TEST_F(CombatTest, TheLauncherCutsTheStripItsCarrierHoldsWhichShowsOnlyWhileActive) {
+  engine::GameObject& drone = scene.createObject("Drone");
+  engine::GameObject& weapon = scene.createObject("Rocket_Launcher", &drone);
+  auto& launcher = weapon.addComponent<combat::RocketLauncher>();
+  engine::GameObject& rocket = templates.createObject("Rocket");
+  rocket.addComponent<engine::SphereCollider>().setRadius(0.1f);
+  rocket.addComponent<engine::Rigidbody>().useGravity = false;
+  launcher.projectile.root = rocket.handle();
+  engine::GameObject& aim = scene.createObject("Aim_Rocket", &drone);
+  auto& strip = scene.createObject("Rockets_Left", &aim).addComponent<combat::DrawRockets>();
+  steps(1);
+  auto shown = [&] {
+    int active = 0;
+    for (const engine::ObjectHandle& icon : strip.icons()) active += icon.get() && icon.get()->activeInHierarchy();
+    return active;
+  };
+  EXPECT_EQ(shown(), 20);
+  launcher.Fire();
+  EXPECT_EQ(strip.rocketCount, 19);
+  EXPECT_EQ(shown(), 19);
+  drone.transform().setPosition({40, 5, -12});
+  steps(1);
+  for (const engine::ObjectHandle& icon : strip.icons()) EXPECT_EQ(icon.get()->transform().position(), glm::vec3(0.0f));
+  aim.setActive(false);
+  EXPECT_EQ(shown(), 0);
+  aim.setActive(true);
+  EXPECT_EQ(shown(), 19);
+  const std::vector<engine::ObjectHandle> icons = strip.icons();
+  drone.destroy();
+  steps(1);
+  for (const engine::ObjectHandle& icon : icons) EXPECT_EQ(icon.get(), nullptr);
 }
 
 }  // namespace
