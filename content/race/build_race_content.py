@@ -369,7 +369,7 @@ def touch_button(name, height, caption, script, role):
     settings = {"objDrone": {"object": "PLAYER/Drone"}, "mouseDown": "click_button_down"} if role else {}
     settings.update(role)
     return {"name": name, "transform": {"position": [0.955, height, 0]}, "components": [
-        {"class": "UiScreenTexture", "settings": {"color": [0.05, 0.07, 0.1, 0.72], "pixelInset": [-30, -30, 60, 60]}},
+        {"class": "UiScreenTexture", "settings": {"color": [0.05, 0.07, 0.1, 0.72], "pixelInset": [-36, -30, 72, 60]}},
         {"class": script, "settings": settings}], "children": [
         {"name": "Caption", "components": [{"class": "UiScreenText", "settings": {
             "text": caption, "fontSize": 15, "anchor": 4, "color": [0.94, 0.95, 0.97, 1]}}]}]}
