@@ -234,6 +234,14 @@ TEST_F(MainMenu, TheRacePlayerCarriesTouchButtonsForTouchPlayOnly) {
   named("Button - Options Back")->getComponent<engine::UiButton>()->click();
   run(0.1);
   flying(true);
+  // Opened from the pause window, the same Back returns to the pause window.
+  drone.ViewPauseMenu();
+  named("Button - Options")->getComponent<engine::UiButton>()->click();
+  named("Button - Options Back")->getComponent<engine::UiButton>()->click();
+  run(0.1);
+  EXPECT_TRUE(engine::isShown(drone.GuiPause.get()));
+  drone.HidePauseMenu();
+  run(0.1);
 
   // Tilt looks the first-person camera straight down, a second press levels it again.
   auto tilt = [&] { return engine::quatToEuler(named("0Main Camera")->transform().localRotation()).x; };
