@@ -12,6 +12,7 @@ struct Pair {
   std::string name;
   std::string counter;  // empty: compare time per iteration (lower is better)
   double goal = 1.0;
+  Summary summary = Summary::Median;
   std::vector<double> candidate;
   std::vector<double> baseline;
 };
@@ -26,6 +27,11 @@ double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const size_t n = v.size();
   return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+double summarise(const std::vector<double>& v, Summary summary) {
+  if (summary == Summary::Fastest && !v.empty()) return *std::min_element(v.begin(), v.end());
+  return median(v);
 }
 
 void registerRounds(size_t index, BenchFn candidate, BenchFn baseline, int rounds) {
@@ -60,14 +66,15 @@ public:
 
 }  // namespace
 
-void compare(const std::string& name, BenchFn candidate, BenchFn baseline, double goal, int rounds) {
-  pairs().push_back({name, "", goal, {}, {}});
+void compare(const std::string& name, BenchFn candidate, BenchFn baseline, double goal, int rounds,
+             Summary summary) {
+  pairs().push_back({name, "", goal, summary, {}, {}});
   registerRounds(pairs().size() - 1, std::move(candidate), std::move(baseline), rounds);
 }
 
 void compareRate(const std::string& name, const std::string& counter, BenchFn candidate, BenchFn baseline,
                  double goal, int rounds) {
-  pairs().push_back({name, counter, goal, {}, {}});
+  pairs().push_back({name, counter, goal, Summary::Median, {}, {}});
   registerRounds(pairs().size() - 1, std::move(candidate), std::move(baseline), rounds);
 }
 
@@ -75,8 +82,8 @@ void printSummary() {
   std::printf("\n%-48s %14s %14s %9s %10s\n", "comparison", "candidate", "baseline", "ratio", "goal");
   for (const Pair& pair : pairs()) {
     if (pair.candidate.empty() || pair.baseline.empty()) continue;
-    const double c = median(pair.candidate);
-    const double b = median(pair.baseline);
+    const double c = summarise(pair.candidate, pair.summary);
+    const double b = summarise(pair.baseline, pair.summary);
     const double ratio = b > 0 ? c / b : 0.0;
     const bool rate = !pair.counter.empty();
     const bool met = rate ? ratio >= pair.goal : ratio <= pair.goal;
