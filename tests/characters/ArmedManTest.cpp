@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "characters/ZMEN_AI.h"
 #include "engine/anim/Animation.h"
@@ -73,6 +74,26 @@ TEST_F(ArmedManTest, HitsOnlyASlowDroneAndAHeavyWoundBreaksAPart) {
     drone.gameObject().destroy();
     steps(1);
   }
+}
+
+// Touching a civilian he walks aside on a heading of his own (the civilian's yaw + RandRot + 90
+// degrees) and does nothing else; clear of him, the next look ends the sidestep.
+TEST_F(ArmedManTest, SidestepsACivilianHeTouches) {
+  ZMEN_AI& man = armedMan({0, 0, 0});
+  engine::GameObject& civilian = box("Men", {0.3f, 0, 0.1f}, glm::vec3(0.5f));
+  civilian.transform().setRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+  seconds(1.05f);
+  ASSERT_TRUE(man.ifContactToZomb);
+  EXPECT_EQ(man.ContactTrans.get(), &civilian);
+  const glm::vec3 from = man.transform().position();
+  seconds(0.4f);
+  const glm::vec3 moved = man.transform().position() - from;
+  const glm::vec3 aside =
+      glm::angleAxis(glm::radians(30.0f + man.RandRot + 90.0f), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(glm::length(moved), man.pSpeedWalk * 0.4f, 0.03f);
+  EXPECT_NEAR(glm::dot(glm::normalize(moved), aside), 1.0f, 1e-3f);
+  seconds(0.7f);
+  EXPECT_FALSE(man.ifContactToZomb);
 }
 
 TEST_F(ArmedManTest, DoesNotSeeTheDroneThroughAWall) {

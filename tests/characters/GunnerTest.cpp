@@ -99,6 +99,19 @@ TEST_F(GunnerTest, WithoutAWaypointWithinReachItStaysPut) {
   EXPECT_EQ(weaponOf(g).count("Fire"), 0);
 }
 
+// A target made after the gunner's start (a race's drone, made when the track is chosen) is found
+// by its tag and attacked.
+TEST_F(GunnerTest, FindsATargetMadeAfterItsStart) {
+  node({0, 1, 0});
+  AI& g = gunner({0, 1, 0});
+  seconds(1.0f);
+  EXPECT_EQ(g.target.get(), nullptr);
+  player({0, 1, 10});
+  seconds(3.0f);
+  EXPECT_NE(g.target.get(), nullptr);
+  EXPECT_GT(weaponOf(g).count("Fire"), 0);
+}
+
 // A target that goes behind a wall is searched for at its last seen place for up to 3 s; then
 // the gunner goes back to its waypoints.
 TEST_F(GunnerTest, SearchesWhereItLastSawTheTargetThenResumesItsPatrol) {

@@ -61,16 +61,19 @@ TEST_F(CombatTest, AnAirStrikeRainsRocketsOnTheMarkedSpotAfterFiveSeconds) {
 }
 
 // A turret turns onto a drone in range and fires only once it points at it; out of range it rests.
+// A drone made after the turret's start (a race's, made when the track is chosen) is found too.
 TEST_F(CombatTest, ATurretTurnsOntoTheDroneAndFiresOnlyWhenAimed) {
   struct Case {
     const char* label;
     glm::vec3 drone;
+    int madeAtFrame;
     bool fires;
-  } cases[] = {{"in range behind it", {0, 0, -20}, true}, {"out of range", {0, 0, -40}, false}};
+  } cases[] = {{"in range behind it", {0, 0, -20}, 0, true},
+               {"out of range", {0, 0, -40}, 0, false},
+               {"made after the turret's start", {0, 0, -20}, 30, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    engine::GameObject& drone = scene.createObject("Drone");
-    drone.transform().setPosition(c.drone);
+    engine::GameObject* drone = nullptr;
     engine::GameObject& turret = scene.createObject("Turret");
     engine::GameObject& base = scene.createObject("Base");
     MessageLog& gun = turret.addComponent<MessageLog>();
@@ -78,7 +81,11 @@ TEST_F(CombatTest, ATurretTurnsOntoTheDroneAndFiresOnlyWhenAimed) {
     sentry.isPlayerTag = true;
     sentry.object_Rotate = base.handle();
     int firstFrameOnTarget = -1;
-    for (int frame = 0; frame < 120; ++frame) {
+    for (int frame = 0; frame < 150; ++frame) {
+      if (frame == c.madeAtFrame) {
+        drone = &scene.createObject("Drone");
+        drone->transform().setPosition(c.drone);
+      }
       steps(1);
       const float off = combat::angleBetween(turret.transform().forward(), c.drone);
       if (firstFrameOnTarget < 0 && off < sentry.shootAngleDistance) firstFrameOnTarget = frame;
@@ -86,13 +93,13 @@ TEST_F(CombatTest, ATurretTurnsOntoTheDroneAndFiresOnlyWhenAimed) {
       EXPECT_EQ(gun.total("Fire") > 0.0f, firstFrameOnTarget >= 0 && c.fires);
     }
     if (c.fires) {
-      EXPECT_GT(firstFrameOnTarget, 0);  // it had to turn first
+      EXPECT_GT(firstFrameOnTarget, c.madeAtFrame);  // it had to turn first
       EXPECT_LT(combat::angleBetween(turret.transform().forward(), c.drone), 1.0f);
       EXPECT_NEAR(base.transform().localEulerAngles().y, turret.transform().localEulerAngles().y, 1e-3f);
     } else {
       EXPECT_EQ(turret.transform().forward(), glm::vec3(0, 0, 1));
     }
-    drone.destroy();
+    drone->destroy();
     turret.destroy();
     base.destroy();
     steps(1);
