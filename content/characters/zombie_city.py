@@ -36,6 +36,8 @@ NAV_ZOMBIE_AT = [0, 0, -100]  # the path-finding zombie waits down the east stre
 # They rise on the streets 30 m from the square and walk into it, where the missions start.
 ROUTE_POINTS = [[0, 0, -30], [-10, 0, -30], [-20, 0, -26], [-30, 0, -30], [-60, 0, -30], [-48, 0, -30],
                 [-40, 0, -34], [-30, 0, 0], [-30, 0, -10], [-26, 0, -20]]
+GUARD_NODES = [[-62, 1, 36], [-58, 1, 44], [-62, 1, 52]]  # the west street, north of the boss
+GUARD_ARMED_AT = [-57, 0, 48]
 CIVILIANS = [[-40, 0, -49], [-30, 0, -50], [-20, 0, -49]]  # the south edge of the square
 MISSION_START_GATE = [0.55, 0.2, 0.85, 1]
 
@@ -155,6 +157,18 @@ def nav_zombie():
         "children": [{"prefab": "prefabs/bodies/zombie.json"}]}
 
 
+def street_guard():
+    """Two gunners patrolling the west street on the third mission's way to its finish, and an
+    armed man wandering beside them: the drone flies that street under fire."""
+    nodes = [{"name": "Guard_Node_%d" % (i + 1), "transform": {"position": p}, "components": [{"class": "AutoWayPoint"}]}
+             for i, p in enumerate(GUARD_NODES)]
+    gunners = [{"prefab": "prefabs/characters/gunner.json", "name": "Guard_Gunner_%d" % (i + 1),
+                "transform": {"position": [p[0], 0.1, p[2]], "rotation": [0, 180, 0]}}
+               for i, p in enumerate(GUARD_NODES[::2])]
+    armed = {"prefab": "prefabs/characters/armed_man.json", "transform": {"position": GUARD_ARMED_AT}}
+    return {"name": "Street_Guard", "children": nodes + gunners + [armed]}
+
+
 def town():
     """Location 3 as it stands (scenery, navigation mesh, traffic), without its race content."""
     with open(os.path.join(ROOT, "scenes/location_3.json")) as f:
@@ -177,11 +191,11 @@ def scene():
     ] + horse() + [
         {"prefab": "prefabs/characters/zombie_player.json"},
     ]}
-    # The square is bare ground: a pad under it catches the resting drone, as on the race starts.
     # The square's firefight group stands among the missions only: on the race location it stood by
     # the gates, and its soldiers shot the racing drone.
     people = [{"prefab": "prefabs/location_3_people.json"}]
-    return {"objects": town() + people + start_pads([START], "Square_Pad") + [missions]}
+    # The square is bare ground: a pad under it catches the resting drone, as on the race starts.
+    return {"objects": town() + people + start_pads([START], "Square_Pad") + [missions, street_guard()]}
 
 
 def write(relative, document, indent=None):
