@@ -30,17 +30,14 @@ for shot in firefight:4.2 firefight-explosion:9.1; do
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$out/../../content/scenarios/firefight.json" \
     --windowed 1280x720 --save-dir "$(mktemp -d)" --screenshot "$out/${shot%%:*}.png" --at "${shot#*:}" >/dev/null 2>&1
 done
-# The races: the track menu, the medal choice, a race in progress on each location (the gate
-# pilot flying, opponents and spectators about) and the result window of race-gold.json.
+# The race's result window of race-gold.json (the track menu, the medal choice and a race on each
+# location are a new player's, taken by new-player-race.sh).
 race() {
   save="$(mktemp -d)"
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scenario "$1" --windowed 1280x720 \
     --save-dir "$save" --screenshot "$out/$2" --at "$3" >/dev/null 2>&1
   rm -rf "$save"
 }
-race "$out/race-location-1.json" race-track-menu.png 1.8
-race "$out/race-location-1.json" race-difficulty.png 7.8
-for n in 1 2 3; do race "$out/race-location-$n.json" "race-location-$n.png" 17; done
 race "$out/../../content/scenarios/race-gold.json" race-result.png 34.5
 # The living city and the props: traffic at a crossing of location 3, the tornado of location 2,
 # a bonus box (and the inflatable) on location 1.
