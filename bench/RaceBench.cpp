@@ -3,6 +3,12 @@
 // announcer and the lamps. Two figures: simulated seconds per wall second against free flight on
 // the test ground in the same run (goal: at least 0.7 of it), and the game's own time per frame
 // during the race against the 2 ms budget.
+//
+// The same two races drawn as well, each frame at 1280 x 720 and read back, so that the live
+// camera's screen is drawn every frame as in windowed play: the drawn race against drawn free
+// flight (goal: at least 0.7 of it again), and the drawn race frame with the live screen against
+// one with the live camera switched off (goal: the screen adds at most a third). Under Xvfb the
+// drawing is software rendering: run `xvfb-run -a build/release/bench/race_bench`.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,12 +26,16 @@
 #include "race/GatePilot.h"
 #include "race/Mission_01.h"
 #include "tests/drone/FlightPresets.h"
+#include "tests/engine/render/GlTestContext.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerIteration = 60;  // one simulated second
+constexpr glm::ivec2 kPicture{1280, 720};
 
+// How a session's frames are drawn: not at all (headless), or with the live camera on or off.
+enum class Drawing { None, LiveScreen, NoLiveScreen };
 
 // A fresh save and game; `race` starts track 1 on gold with the pilot, else free flight on the
 // test ground with the drone circling on its own input.
@@ -35,9 +45,10 @@ struct Session {
   std::filesystem::path saveDir;
   std::unique_ptr<engine::Game> game;
   bool race;
+  Drawing drawing;
   int frame = 0;
 
-  explicit Session(bool raceOn) : race(raceOn) {
+  explicit Session(bool raceOn, Drawing drawn = Drawing::None) : race(raceOn), drawing(drawn) {
     log.setEcho(false);
     propstorm::registerGameClasses(registry);
     std::string pattern = (std::filesystem::temp_directory_path() / "race-bench-XXXXXX").string();
@@ -72,6 +83,10 @@ struct Session {
     if (!drone) std::abort();
     drone->getComponent<race::GatePilot>()->engaged = true;
     drone->getComponent<race::Mission_01>()->TimeSelected(3);
+    if (drawing == Drawing::NoLiveScreen)
+      if (engine::GameObject* live = game->scene().find("Live_Camera")) live->setActive(false);
+    // Render targets and meshes are made before timing.
+    if (drawing != Drawing::None) GlTestContext::get().draw(game->scene(), kPicture);
   }
 
   bool racing() {
@@ -90,12 +105,20 @@ struct Session {
         input.setAxis("Horizontal_key", phase == 2 ? 0.3f : 0.0f);
       }
       game->step();
+      if (drawing != Drawing::None) benchmark::DoNotOptimize(GlTestContext::get().draw(game->scene(), kPicture));
     }
   }
 };
 
-void runSeconds(benchmark::State& state, bool race) {
-  Session session(race);
+bool noGl(benchmark::State& state) {
+  GlTestContext& gl = GlTestContext::get();
+  if (!gl.ok()) state.SkipWithError(gl.error().c_str());
+  return !gl.ok();
+}
+
+void runSeconds(benchmark::State& state, bool race, Drawing drawing = Drawing::None) {
+  if (drawing != Drawing::None && noGl(state)) return;
+  Session session(race, drawing);
   double simulated = 0.0;
   for (auto _ : state) {
     session.step(kFramesPerIteration);
@@ -114,8 +137,9 @@ void raceSeconds(benchmark::State& state) { runSeconds(state, true); }
 void freeFlightSeconds(benchmark::State& state) { runSeconds(state, false); }
 
 // One race frame, and the 2 ms budget as the figure to compare with.
-void raceFrame(benchmark::State& state) {
-  Session session(true);
+void raceFrame(benchmark::State& state, Drawing drawing = Drawing::None) {
+  if (drawing != Drawing::None && noGl(state)) return;
+  Session session(true, drawing);
   for (auto _ : state) {
     session.step(1);
     if (!session.racing()) {
@@ -137,7 +161,14 @@ void budget(benchmark::State& state) {
 
 const bool registered = [] {
   bench::compareRate("race on track 1 vs free flight, simulated s per s", "sim_s", raceSeconds, freeFlightSeconds, 0.7);
-  bench::compare("race frame vs a 2 ms budget", raceFrame, budget, 1.0);
+  bench::compare("race frame vs a 2 ms budget", [](benchmark::State& s) { raceFrame(s); }, budget, 1.0);
+  bench::compareRate(
+      "drawn race vs drawn free flight, simulated s per s", "sim_s",
+      [](benchmark::State& s) { runSeconds(s, true, Drawing::LiveScreen); },
+      [](benchmark::State& s) { runSeconds(s, false, Drawing::LiveScreen); }, 0.7, 3);
+  bench::compare(
+      "drawn race frame, live screen on vs off", [](benchmark::State& s) { raceFrame(s, Drawing::LiveScreen); },
+      [](benchmark::State& s) { raceFrame(s, Drawing::NoLiveScreen); }, 1.34, 3);
   return true;
 }();
 
