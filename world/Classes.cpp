@@ -4,6 +4,7 @@
 #include "world/Bonus_boxs_optimizier.h"
 #include "world/Building.h"
 #include "world/Fx_lodka.h"
+#include "world/Piano.h"
 #include "world/Random_position.h"
 #include "world/Random_sound.h"
 #include "world/destroy_naduv.h"
@@ -28,7 +29,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
   registry.addEach<Landscape, Scatter, Building, CarModel, CAR_AI, CityCarAI, WheelUpdate, rotate_wheels,
                    car_collision_event, svetofor_object, Cars_city_block, Any_boxs_optimizier, Bonus_boxs_optimizier,
                    Tornado, tornado_collider, Tennis_Ball_Launcher, Tennis_Ball, tree_scale, Random_position,
-                   Random_sound, Fx_lodka, destroy_naduv, VisibleControll, test_dist>();
+                   Random_sound, Fx_lodka, destroy_naduv, VisibleControll, test_dist, Piano>();
 }
 
 }  // namespace world

@@ -47,6 +47,20 @@ engine::Samples whoosh() {
   return s;
 }
 
+// A struck piano string: a bright tone whose upper partials die away first.
+engine::Samples pianoChord() {
+  constexpr float kSeconds = 2.0f;
+  engine::Samples out;
+  for (const float hz : {261.6f, 329.6f, 392.0f}) {  // C major
+    engine::Samples note = engine::loopedTone(hz, {1.0f, 0.5f, 0.3f, 0.15f, 0.08f}, kSeconds, kRate);
+    engine::decay(note, 0.6f, kRate);
+    engine::mixInto(out, note, 0.0f, 1.0f, kRate);
+  }
+  engine::fade(out, 0.003f, 0.3f, kRate);
+  engine::normalize(out, 0.9f);
+  return out;
+}
+
 }  // namespace
 
 void addWorldClips(engine::Scene& scene) {
@@ -56,6 +70,7 @@ void addWorldClips(engine::Scene& scene) {
   addLazy(clips, "blast_2", 2.6f, [] { return blast(2.6f, 380.0f, 45.0f, 82); });
   addLazy(clips, "blast_3", 3.4f, [] { return blast(3.4f, 300.0f, 38.0f, 83); });
   addLazy(clips, "whoosh", 0.6f, whoosh);
+  addLazy(clips, "piano_chord", 2.0f, pianoChord);
 }
 
 }  // namespace world

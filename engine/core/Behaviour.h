@@ -24,6 +24,7 @@ struct Collision;
 ///   onStart      once, before the behaviour's first frame or physics step;
 ///   onPhysicsStep every fixed physics step; onFrame every frame;
 ///   onCollision…/onTrigger… after the physics step in which contacts began, lasted or ended;
+///   onPointerDown when a tap or click lands on the object's collider (engine/render/PointerPress.h);
 ///   onDisable    when the behaviour or its object stops being active, and before onDestroy;
 ///   onDestroy    at the end of the frame in which it or its object was destroyed.
 /// Copies (see Scene::instantiate) are made with the class's copy constructor, which copies the
@@ -100,10 +101,15 @@ protected:
   virtual void onTriggerStay(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
 
+  /// A touch or the left mouse button went down over this object's collider, seen through the
+  /// main camera; once per press, after the frame step.
+  virtual void onPointerDown() {}
+
 private:
   friend class Scene;
   friend class GameObject;
   friend class ContactDelivery;  // the physics library's event dispatcher
+  friend class PointerPresses;   // the pointer's presses on colliders
   using CloneFn = std::unique_ptr<Behaviour> (*)(const Behaviour&);
 
   GameObject* m_owner = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/EnumCodecs.h"
+#include "engine/render/PointerPress.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/BehaviourRegistry.h"
 
@@ -36,7 +37,10 @@ void Camera::describe(ClassBuilder<Camera>& b) {
       .field("viewportRect", &Camera::viewportRect);
 }
 
-void Camera::onAwake() { RenderWorld::join(renderWorld(scene()).cameras, this); }
+void Camera::onAwake() {
+  RenderWorld::join(renderWorld(scene()).cameras, this);
+  deliverPointerPresses(scene());
+}
 void Camera::onDestroy() { RenderWorld::leave(renderWorld(scene()).cameras, this); }
 
 Camera* Camera::main(Scene& scene) {

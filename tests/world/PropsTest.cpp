@@ -1,6 +1,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -12,6 +13,7 @@
 #include "world/Tennis_Ball_Launcher.h"
 #include "world/Tornado.h"
 #include "world/Fx_lodka.h"
+#include "world/Piano.h"
 #include "world/Random_position.h"
 #include "world/VisibleControll.h"
 #include "world/destroy_naduv.h"
@@ -216,6 +218,45 @@ TEST_F(PropsTest, AWhooshSoundsOncePerPassingObjectAndOnlyForAFastLiveDrone) {
     box("Crate", at + glm::vec3(0, 0, 1), {0.2f, 0.2f, 0.2f}).addComponent<engine::Rigidbody>().useGravity = false;
     seconds(0.3f);
     EXPECT_EQ(fields.flashes, 2);
+  }
+}
+
+TEST_F(PropsTest, APianoPlaysWhenATapOrClickLandsOnItsCollider) {
+  engine::InputState input;
+  scene.provide<engine::InputState>(&input);
+  point("Camera", {0, 1, 0}).addComponent<engine::Camera>();  // looks along +Z
+  engine::GameObject& piano = box("Piano", {0, 1, 10}, {2, 1.5f, 1});
+  auto& sound = piano.addComponent<engine::AudioSource>();
+  sound.clip = "piano_chord";
+  piano.addComponent<world::Piano>();
+  steps(1);
+  struct Press {
+    glm::vec2 at;  // pixels from the bottom left of the 1280 x 720 screen
+    bool touch;
+    bool plays;
+  };
+  const Press presses[] = {{{640, 360}, false, true},   // a click on the middle of it
+                           {{640, 360}, true, true},    // a finger there
+                           {{40, 700}, false, false},   // a click on the sky
+                           {{640, 100}, true, false}};  // a finger on the ground before it
+  for (const Press& press : presses) {
+    sound.stop();
+    if (press.touch) input.beginTouch(7, press.at);
+    else input.setMouse(press.at, 1);
+    input.update(kStep);
+    steps(1);
+    input.endFrame();
+    EXPECT_EQ(sound.isPlaying(), press.plays) << press.at.x << ", " << press.at.y;
+    // Held on, the press does not strike it again.
+    sound.stop();
+    input.update(kStep);
+    steps(1);
+    input.endFrame();
+    EXPECT_FALSE(sound.isPlaying());
+    if (press.touch) input.endTouch(7, press.at);
+    else input.setMouse(press.at, 0);
+    input.update(kStep);
+    input.endFrame();
   }
 }
 
