@@ -65,7 +65,7 @@ void CAR_AI::switchPoint() {
 
 void CAR_AI::probe() {
   if (!objRayStart || !objRayFinish) return;
-  const auto hit = probeLine(scene(), transform(), objRayStart, objRayFinish);
+  const auto hit = probeLine(scene(), transform(), objRayStart, objRayFinish, probeHalfWidth);
   if (!hit) {
     pContact = false;
     return;

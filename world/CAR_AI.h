@@ -24,6 +24,7 @@ public:
   bool pContact = false;                    ///< an obstacle is ahead
   engine::ObjectHandle tempSwitch;          ///< object of the zombie collider last seen ahead
   engine::ObjectHandle objRayStart, objRayFinish;  ///< ends of the obstacle probe line
+  float probeHalfWidth = 0.0f;  ///< metres; the probe also runs from both front corners (set by the model)
   engine::ObjectHandle obj_Mesh;            ///< the body: while it is on screen the details move
   engine::ObjectHandle wheel_Vector;        ///< invisible pointer giving the steering direction
   engine::ObjectHandle wheel_FL, wheel_FR;  ///< steered front wheels

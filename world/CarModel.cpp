@@ -103,6 +103,7 @@ CarParts buildCar(engine::GameObject& root, int kind, const glm::vec4& color) {
   // The probe looks ahead from just past the bumper, at bonnet height.
   p.rayStart = part(root, "RayStart", {0, lift + 0.5f * s.body.y, halfL + 0.4f}).handle();
   p.rayFinish = part(root, "RayFinish", {0, lift + 0.5f * s.body.y, halfL + 5.0f}).handle();
+  p.probeHalfWidth = halfW - 0.05f;  // the corners' strips just inside the body's sides
   return p;
 }
 
@@ -127,6 +128,7 @@ void CarModel::onAwake() {
     ai->obj_Vihlop = p.exhaust;
     ai->objRayStart = p.rayStart;
     ai->objRayFinish = p.rayFinish;
+    ai->probeHalfWidth = p.probeHalfWidth;
   }
   if (auto* city = gameObject().getComponent<CityCarAI>()) {
     city->wheel_FL = p.mountFL;
@@ -135,6 +137,7 @@ void CarModel::onAwake() {
     city->wheel_RR = p.mountRR;
     city->objRayStart = p.rayStart;
     city->objRayFinish = p.rayFinish;
+    city->probeHalfWidth = p.probeHalfWidth;
   }
 }
 

@@ -16,6 +16,7 @@ struct CarParts {
   engine::ObjectHandle wheelFL, wheelFR, wheelRL, wheelRR;  ///< the wheels' meshes, axle along their y
   engine::ObjectHandle brakeLights, indicatorLeft, indicatorRight, exhaust;
   engine::ObjectHandle rayStart, rayFinish;            ///< the obstacle probe line ahead
+  float probeHalfWidth = 0.0f;                          ///< half the width the probe covers, metres
 };
 
 /// How a car of one kind is shaped, metres.

@@ -56,7 +56,7 @@ engine::Sequence C::speedUp() {
 
 void C::onFrame() {
   if (objRayStart) {
-    const bool blocked = probeLine(scene(), transform(), objRayStart, objRayFinish).has_value();
+    const bool blocked = probeLine(scene(), transform(), objRayStart, objRayFinish, probeHalfWidth).has_value();
     if (blocked && !pSwithIn) {
       pSwithIn = true;
       pSwithOut = false;

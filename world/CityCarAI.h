@@ -22,6 +22,7 @@ public:
   std::string SoundEngine_Def;           ///< engine loop clip
   float rotateSpeed = 0.0f;              ///< wheel turn per frame, degrees
   engine::ObjectHandle objRayStart, objRayFinish;  ///< ends of the obstacle probe line
+  float probeHalfWidth = 0.0f;  ///< metres; the probe also runs from both front corners (set by the model)
   bool pSwithIn = false;                 ///< slowing started
   bool pSwithOut = false;                ///< speeding up started
   float pMaxSpeed = 8.0f;                ///< cruising speed, m/s

@@ -4,10 +4,13 @@
 #include "engine/nav/WaypointPathMover.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/store/Store.h"
+#include "foundation/StoreKeys.h"
 #include "tests/world/TrafficFixture.h"
 #include "world/Cars_city_block.h"
 #include "world/CarModel.h"
 #include "world/CityCarAI.h"
+#include "world/WheelUpdate.h"
 #include "world/car_collision_event.h"
 #include "world/svetofor_object.h"
 
@@ -45,20 +48,27 @@ TEST_F(TrafficTest, ACarBrakesForAnObstacleOnItsProbeLineAndSpeedsUpWhenItClears
   EXPECT_GT(ai.transform().position().z, stood.z);
 }
 
-TEST_F(TrafficTest, ACarStopsForADroneRestingOnTheRoadBelowItsBonnet) {
-  world::CAR_AI& ai = car({0, 0, -50});
-  steps(40);
-  ASSERT_FLOAT_EQ(ai.pSpeed, 6.0f);
-  // A landed drone: a thin body on the road, far below the bonnet-high probe ends.
-  engine::GameObject& drone = box("Drone", {0, 0.04f, ai.transform().position().z + 15.0f}, {0.3f, 0.08f, 0.3f});
-  drone.addComponent<engine::Rigidbody>();
-  const glm::vec3 placed = drone.transform().position();
-  seconds(3.0f);
-  EXPECT_TRUE(ai.pContact);
-  EXPECT_FLOAT_EQ(ai.pSpeed, 0.0f);
-  EXPECT_TRUE(ai.obj_Fari_Stop->activeSelf());
-  EXPECT_LT(ai.transform().position().z + 2.2f, placed.z - 0.15f);  // the bonnet stopped short of it
-  EXPECT_LT(glm::distance(drone.transform().position(), placed), 0.01f);  // never touched
+TEST_F(TrafficTest, ACarStopsForADroneRestingOnTheRoadBelowItsBonnetAnywhereAcrossItsWidth) {
+  // Resting on the centre line, and off it in front of either front corner.
+  for (const float across : {0.0f, -0.75f, 0.75f}) {
+    world::CAR_AI& ai = car({0, 0, -50});
+    steps(40);
+    ASSERT_FLOAT_EQ(ai.pSpeed, 6.0f);
+    // A landed drone: a thin body on the road, far below the bonnet-high probe ends.
+    engine::GameObject& drone =
+        box("Drone", {across, 0.04f, ai.transform().position().z + 15.0f}, {0.3f, 0.08f, 0.3f});
+    drone.addComponent<engine::Rigidbody>();
+    const glm::vec3 placed = drone.transform().position();
+    seconds(3.0f);
+    EXPECT_TRUE(ai.pContact) << across;
+    EXPECT_FLOAT_EQ(ai.pSpeed, 0.0f) << across;
+    EXPECT_TRUE(ai.obj_Fari_Stop->activeSelf());
+    EXPECT_LT(ai.transform().position().z + 2.2f, placed.z - 0.15f);  // the bonnet stopped short of it
+    EXPECT_LT(glm::distance(drone.transform().position(), placed), 0.01f);  // never touched
+    scene.destroy(ai.gameObject());
+    scene.destroy(drone);
+    steps(1);
+  }
 }
 
 TEST_F(TrafficTest, ACarDrivesItsFourCornersInTurnSlowingIntoEachWithoutStopping) {
@@ -260,6 +270,35 @@ TEST_F(TrafficTest, APathCarSlowsToAStopWhileBlockedAndSpeedsUpInStepsWhenClear)
   seconds(0.3f);
   EXPECT_FLOAT_EQ(mover.speed, 0.0f);
   EXPECT_FLOAT_EQ(ai.rotateSpeed, 0.0f);
+}
+
+TEST_F(TrafficTest, AWheeledVehicleStartsItsPathOnlyWhenTheStoredFreeFLyIsOne) {
+  const auto store = engine::Store::inMemory(log);
+  scene.provide<engine::Store>(store.get());
+  struct Case {
+    int freeFLy;  // -1: the key was never written
+    bool moves;
+  };
+  for (const Case c : {Case{-1, false}, Case{0, false}, Case{2, false}, Case{1, true}}) {
+    if (c.freeFLy >= 0) store->setInt(foundation::kFreeFLy, c.freeFLy);
+    engine::GameObject& truck = point("Truck", {0, 0, 0});
+    auto& mover = truck.addComponent<engine::WaypointPathMover>();
+    mover.points = {{0, 0, 50}, {0, 0, -50}};
+    auto& vehicle = truck.addComponent<world::WheelUpdate>();
+    engine::GameObject& wheel = scene.createObject("Wheel_FL", &truck);
+    auto& turning = wheel.addComponent<world::rotate_wheels>();
+    vehicle.wheel_FL = wheel.handle();
+    vehicle.obj_pill = scene.createObject("Pill", &truck).handle();
+    steps(1);
+    EXPECT_EQ(mover.isMoving, c.moves) << "FreeFLy " << c.freeFLy;
+    EXPECT_FALSE(vehicle.obj_pill->activeSelf());
+    // The path's speed reaches the wheels, which then turn 1.7 degrees per frame per m/s.
+    vehicle.ChangeSpeed(8.0f);
+    EXPECT_EQ(turning.rotateSpeed, 13);
+    EXPECT_TRUE(vehicle.obj_pill->activeSelf());
+    scene.destroy(truck);
+    steps(1);
+  }
 }
 
 }  // namespace
