@@ -2,6 +2,7 @@
 
 #include "engine/app/Game.h"
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/GameObject.h"
@@ -16,12 +17,14 @@ void rupor_voice::describe(engine::ClassBuilder<rupor_voice>& c) {
 }
 
 void rupor_voice::onAwake() {
-  engine::AudioClipLibrary* library = scene().service<engine::AudioClipLibrary>();
+  // The voices join the clips the scene's sound sources play from (the game's own library is made
+  // there on first use, so it is not a service of the scene).
   const engine::Game* game = scene().service<engine::Game>();
-  if (!library || !game) return;
+  if (!game) return;
+  engine::AudioClipLibrary& library = engine::AudioScene::of(scene()).clips();
   for (const std::string* clip : {&vStart, &vExcel, &vChoice, &vLastLap})
-    if (!clip->empty() && !library->find(*clip))
-      library->add(engine::readWavFile(game->options().contentRoot / "sounds" / (*clip + ".wav"), *clip, scene().log()));
+    if (!clip->empty() && !library.find(*clip))
+      library.add(engine::readWavFile(game->options().contentRoot / "sounds" / (*clip + ".wav"), *clip, scene().log()));
 }
 
 void rupor_voice::play(const std::string& clip) {

@@ -2,10 +2,14 @@
 
 #include <fstream>
 
+#include "apps/propstorm/GameClasses.h"
+#include "engine/app/Game.h"
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
 #include "race/rupor_voice.h"
+#include "tests/engine/store/TempDir.h"
 #include "tests/race/RaceFixture.h"
 
 namespace race_test {
@@ -73,6 +77,19 @@ TEST(Announcer, TheVoiceFilesReadAsClipsAndABadFileIsOneErrorLine) {
   EXPECT_EQ(engine::readWavFile(std::string(PROPSTORM_CONTENT_DIR) + "/race/tracks.py", "x", log), nullptr);
   EXPECT_EQ(engine::readWavFile("/no/such/file.wav", "x", log), nullptr);
   EXPECT_EQ(log.errors().size(), 2u);
+}
+
+TEST(Announcer, ALocationsLoudspeakerGivesItsVoicesToTheGamesSoundSources) {
+  testing_support::TempDir dir;
+  engine::Log log;
+  log.setEcho(false);
+  engine::GameOptions options;
+  options.contentRoot = PROPSTORM_CONTENT_DIR;
+  options.saveDirectory = dir.path();
+  engine::Game game(propstorm::gameClasses(), options, log);
+  ASSERT_TRUE(game.loadScene(1)) << testing::PrintToString(log.errors());
+  for (const char* voice : {"announcer/start", "announcer/excellent", "announcer/choose", "announcer/last_lap"})
+    EXPECT_NE(engine::AudioScene::of(game.scene()).findClip(voice), nullptr) << voice;
 }
 
 }  // namespace
