@@ -18,14 +18,11 @@ void Thumbstick::describe(ClassBuilder<Thumbstick>& c) {
       .field("value", &Thumbstick::value);
 }
 
-glm::vec2 Thumbstick::centrePixels(const InputState& input) const {
-  const glm::vec2 screen(input.screenSize());
-  return (glm::vec2(area.x, area.y) + 0.5f * glm::vec2(area.z, area.w)) * screen;
+glm::vec2 Thumbstick::centrePixels(glm::vec2 screenSize) const {
+  return (glm::vec2(area.x, area.y) + 0.5f * glm::vec2(area.z, area.w)) * screenSize;
 }
 
-float Thumbstick::radiusPixels(const InputState& input) const {
-  return std::max(radius * static_cast<float>(input.screenSize().y), 1.0f);
-}
+float Thumbstick::radiusPixels(glm::vec2 screenSize) const { return std::max(radius * screenSize.y, 1.0f); }
 
 bool Thumbstick::contains(const InputState& input, glm::vec2 pixel) const {
   const glm::vec2 p = pixel / glm::vec2(input.screenSize());
@@ -50,7 +47,8 @@ void Thumbstick::onFrame() {
   glm::vec2 deflection(0.0f);
   if (m_touchId) {
     const Touch& t = *std::find_if(touches.begin(), touches.end(), [&](const Touch& c) { return c.id == *m_touchId; });
-    deflection = (t.position - centrePixels(*input)) / radiusPixels(*input);
+    const glm::vec2 screen(input->screenSize());
+    deflection = (t.position - centrePixels(screen)) / radiusPixels(screen);
   }
   publish(*input, deflection);
 }

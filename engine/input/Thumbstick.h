@@ -37,15 +37,17 @@ public:
   /// The published deflection (state, for probes and for drawing the knob).
   glm::vec2 value{0.0f};
 
+  /// The rest position (pixels, origin bottom-left) and the range in pixels on a screen of
+  /// `screenSize` pixels.
+  glm::vec2 centrePixels(glm::vec2 screenSize) const;
+  float radiusPixels(glm::vec2 screenSize) const;
+
 protected:
   void onFrame() override;
   void onDisable() override;
 
 private:
   void publish(InputState& input, glm::vec2 deflection);
-  /// The rest position and the range in pixels for the current screen size.
-  glm::vec2 centrePixels(const InputState& input) const;
-  float radiusPixels(const InputState& input) const;
   bool contains(const InputState& input, glm::vec2 pixel) const;
 
   std::optional<int> m_touchId;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiText3D.h"
+#include "engine/ui/UiThumbstick.h"
 #include "engine/ui/UiToggle.h"
 #include "engine/ui/UiWindow.h"
 
@@ -16,7 +17,7 @@ namespace engine {
 
 void registerUiClasses(BehaviourRegistry& registry) {
   registry.addEach<UiRect, UiText, UiImage, UiButton, UiSlider, UiToggle, UiWindow, UiNavigator, UiScreenTexture,
-                   UiScreenText, UiText3D>();
+                   UiScreenText, UiText3D, UiThumbstick>();
 }
 
 }  // namespace engine

@@ -44,6 +44,10 @@ void UiPainter::ring(glm::vec2 centre, float radius, glm::vec4 colour, float thi
   m_drawList.AddCircle({centre.x, centre.y}, radius, toImColor(colour), 0, thickness);
 }
 
+void UiPainter::disc(glm::vec2 centre, float radius, glm::vec4 colour) {
+  m_drawList.AddCircleFilled({centre.x, centre.y}, radius, toImColor(colour));
+}
+
 void UiPainter::image(const ScreenRect& rect, std::string_view texture, glm::vec4 colour) {
   void* id = texture.empty() || !m_textures ? nullptr : m_textures->texture(texture);
   if (!id) {

@@ -32,6 +32,8 @@ public:
   void triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 colour);
   /// A circle outline of `radius` pixels around `centre`.
   void ring(glm::vec2 centre, float radius, glm::vec4 colour, float thickness = 1.0f);
+  /// A filled circle of `radius` pixels around `centre`.
+  void disc(glm::vec2 centre, float radius, glm::vec4 colour);
   /// The named texture tinted by `colour`, or a fill of `colour` when there is no such texture.
   void image(const ScreenRect& rect, std::string_view texture, glm::vec4 colour);
   /// Text lines of `pixelHeight` placed in `rect` by `alignment`.

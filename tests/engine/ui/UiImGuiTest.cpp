@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "engine/input/Thumbstick.h"
 #include "engine/ui/GuiPanel.h"
 #include "engine/ui/GuiRecorder.h"
 #include "engine/ui/UiButton.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiScreenTexture.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/UiThumbstick.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -134,6 +136,41 @@ public:
   std::vector<int> clickFrames;
   int frame = 0;
 };
+
+TEST_F(UiImGuiTest, StickIsDrawnRoundItsRestPositionWithTheKnobAtItsDeflection) {
+  // The right half of the screen's lower 60 %, with a range of 12 % of the screen height.
+  engine::GameObject& object = scene.createObject("Stick");
+  auto& stick = object.addComponent<engine::Thumbstick>();
+  stick.area = {0.5f, 0.0f, 0.5f, 0.6f};
+  stick.radius = 0.12f;
+  const auto& view = object.addComponent<engine::UiThumbstick>();
+  struct Case {
+    glm::vec2 screen, value, centre, knob;
+    float radius;
+  };
+  const Case cases[] = {
+      {{1024, 600}, {0, 0}, {768, 420}, {768, 420}, 72},
+      {{1024, 600}, {1, 0}, {768, 420}, {840, 420}, 72},     // full right: on the ring's right edge
+      {{1920, 1080}, {0, 1}, {1440, 756}, {1440, 626.4f}, 129.6f},  // full up: higher on the screen
+  };
+  for (const Case& c : cases) {
+    stick.value = c.value;
+    glm::vec2 centre(0.0f);
+    float radius = 0.0f;
+    ASSERT_TRUE(view.base(c.screen, centre, radius));
+    EXPECT_NEAR(centre.x, c.centre.x, 1e-3f);
+    EXPECT_NEAR(centre.y, c.centre.y, 1e-3f);
+    EXPECT_NEAR(radius, c.radius, 1e-3f);
+    const glm::vec2 knob = view.knobCentre(c.screen);
+    EXPECT_NEAR(knob.x, c.knob.x, 1e-3f) << c.screen.x;
+    EXPECT_NEAR(knob.y, c.knob.y, 1e-3f) << c.screen.x;
+  }
+  frame({-1, -1}, false);
+  const int drawn = ImGui::GetDrawData()->TotalVtxCount;
+  object.setActive(false);
+  frame({-1, -1}, false);
+  EXPECT_GT(drawn, ImGui::GetDrawData()->TotalVtxCount + 100);  // the rings and the knob went
+}
 
 TEST_F(UiImGuiTest, PanelButtonIsTrueInTheFrameOfTheClick) {
   auto& panel = scene.createObject("ReadOut").addComponent<ClickCounter>();
