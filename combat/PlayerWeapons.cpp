@@ -23,7 +23,7 @@ void PlayerWeapons::describe(engine::ClassBuilder<PlayerWeapons>& c) {
   c.field("ButtonFire", &W::ButtonFire).field("aim_Mashine", &W::aim_Mashine).field("aim_Rocket", &W::aim_Rocket);
   c.field("Cam_External", &W::Cam_External).field("Weapon_Marker", &W::Weapon_Marker);
   c.field("Weapon_Pitard", &W::Weapon_Pitard);
-  c.op("SelectWeapon", &W::SelectWeapon);
+  c.op("SelectWeapon", &W::SelectWeapon).op("SetButtonFire", &W::SetButtonFire);
 }
 
 void PlayerWeapons::onStart() {
@@ -52,13 +52,23 @@ void PlayerWeapons::SelectWeapon(int slot) {
   const std::vector<engine::GameObject*> slots = gameObject().children();
   for (int i = 0; i < int(slots.size()); ++i)
     if (i != slot) slots[std::size_t(i)]->setActive(false);
+  m_slot = slot;
   const bool gun = slot == 0 && Weapon_Marker != 0;
   const bool rocket = slot == 1 && Weapon_Pitard != 0;
   const bool usable = gun || rocket || slot == 2;
   if (slot >= 0 && slot < int(slots.size())) slots[std::size_t(slot)]->setActive(usable);
-  show(ButtonFire, gun || rocket);
+  show(ButtonFire, firing());
   show(aim_Mashine, gun);
   show(aim_Rocket, rocket);
+}
+
+bool PlayerWeapons::firing() const {
+  return (m_slot == 0 && Weapon_Marker != 0) || (m_slot == 1 && Weapon_Pitard != 0);
+}
+
+void PlayerWeapons::SetButtonFire(engine::ObjectHandle button) {
+  ButtonFire = button;
+  show(ButtonFire, firing());
 }
 
 void PlayerWeapons::show(engine::ObjectHandle& object, bool on) {

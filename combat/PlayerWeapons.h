@@ -23,6 +23,9 @@ public:
 
   /// Activates slot `slot` alone when it may be used, with its fire button and aiming mark.
   void SelectWeapon(int slot);
+  /// Takes `button` as the fire button (one made outside the drone, in the scene that carries
+  /// it) and shows it exactly when the selected weapon fires.
+  void SetButtonFire(engine::ObjectHandle button);
 
 protected:
   void onStart() override;
@@ -30,6 +33,10 @@ protected:
 
 private:
   void show(engine::ObjectHandle& object, bool on);
+  /// Whether the selected slot holds a weapon that fires (machine gun or rocket, bought).
+  bool firing() const;
+
+  int m_slot = -1;
 };
 
 /// A plain selector: slot 0 at start, keys 1 and 2 select slots 0 and 1, and "Fire1" held fires

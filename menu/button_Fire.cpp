@@ -9,11 +9,17 @@
 namespace menu {
 
 void button_Fire::describe(engine::ClassBuilder<button_Fire>& c) {
-  c.field("isQuit", &button_Fire::isQuit).op("Pressed", &button_Fire::Pressed);
+  c.field("isQuit", &button_Fire::isQuit).field("weapons", &button_Fire::weapons).op("Pressed", &button_Fire::Pressed);
 }
 
 void button_Fire::onAwake() {
   if (auto* texture = gameObject().getComponent<engine::UiScreenTexture>()) texture->pressedDown.addListener([this] { Pressed(); });
+}
+
+void button_Fire::onStart() {
+  if (engine::GameObject* selector = weapons.get())
+    foundation::send(*selector, "SetButtonFire", gameObject().handle(), foundation::Scope::Object,
+                     foundation::Receiver::Required);
 }
 
 void button_Fire::Pressed() {

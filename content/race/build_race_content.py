@@ -351,28 +351,34 @@ def player_prefab():
             "touchButtons": {"object": "PLAYER/Touch_Buttons"},
             "onFlightOptionsClosed": [{"target": {"object": "PLAYER/Touch_Buttons/Button_Options"},
                                        "operation": "HideOptions"}]}}]},
-        # The fire button of the drone's weapon, beside the race HUD.
-        {"name": "Fire_Button", "transform": {"position": [0.9, 0.22, 0]}, "components": [
-            {"class": "UiScreenTexture", "settings": {"color": [0.95, 0.3, 0.15, 0.8], "pixelInset": [-44, -44, 88, 88]}},
-            {"class": "button_Fire"}]},
-        # Options, camera tilt and photo in a column above the fire button.
+        # Options, camera tilt and photo in a column above the fire button, which the weapon
+        # selector shows only while a weapon that fires is armed.
         {"name": "Touch_Buttons", "children": [
             touch_button("Button_Options", 0.68, "Options", "btn_GUI_onTouch", {"isOptionsButton": True}),
             touch_button("Button_Tilt", 0.56, "Tilt", "btn_cam_change", {}),
-            touch_button("Button_Screenshot", 0.44, "Photo", "btn_GUI_onTouch", {"ifScreen": True})]},
+            touch_button("Button_Screenshot", 0.44, "Photo", "btn_GUI_onTouch", {"ifScreen": True}),
+            {"name": "Button_Fire", "transform": {"position": [0.9, 0.22, 0]}, "components": [
+                {"class": "UiScreenTexture", "settings": {"color": [0.95, 0.3, 0.15, 0.8],
+                                                          "pixelInset": [-44, -44, 88, 88]}},
+                {"class": "button_Fire", "settings": {"weapons": {"object": "PLAYER/Drone/Weapons"}}}], "children": [
+                caption("Fire", 20)]}]},
         # Keeps a picture when the photo button asks.
         {"name": "ExampleWindowProfile", "components": [{"class": "ScreenshotTaker"}]},
     ]}
 
 
-def touch_button(name, height, caption, script, role):
+def touch_button(name, height, text, script, role):
     settings = {"objDrone": {"object": "PLAYER/Drone"}, "mouseDown": "click_button_down"} if role else {}
     settings.update(role)
     return {"name": name, "transform": {"position": [0.955, height, 0]}, "components": [
         {"class": "UiScreenTexture", "settings": {"color": [0.05, 0.07, 0.1, 0.72], "pixelInset": [-36, -30, 72, 60]}},
-        {"class": script, "settings": settings}], "children": [
-        {"name": "Caption", "components": [{"class": "UiScreenText", "settings": {
-            "text": caption, "fontSize": 15, "anchor": 4, "color": [0.94, 0.95, 0.97, 1]}}]}]}
+        {"class": script, "settings": settings}], "children": [caption(text, 15)]}
+
+
+def caption(text, size):
+    """The label of a touch button, centred on it."""
+    return {"name": "Caption", "components": [{"class": "UiScreenText", "settings": {
+        "text": text, "fontSize": size, "anchor": 4, "color": [0.94, 0.95, 0.97, 1]}}]}
 
 
 def lamp(path, position):

@@ -13,6 +13,7 @@
 #include "engine/ui/UiButton.h"
 #include "menu/GooglePlayServices.h"
 #include "engine/core/Euler.h"
+#include "engine/ui/UiScreenText.h"
 #include "engine/ui/UiScreenTexture.h"
 #include "engine/input/InputClasses.h"
 #include "engine/nav/NavClasses.h"
@@ -25,6 +26,8 @@
 #include "engine/ui/WidgetBuilder.h"
 #include "characters/Classes.h"
 #include "combat/Classes.h"
+#include "combat/PlayerWeapons.h"
+#include "combat/RocketLauncher.h"
 #include "drone/Classes.h"
 #include "drone/Drone_controleNew.h"
 #include "world/Classes.h"
@@ -34,6 +37,7 @@
 #include "menu/Classes.h"
 #include "menu/InventoryListener.h"
 #include "menu/MainMenuScreens.h"
+#include "menu/button_Fire.h"
 #include "menu/Menu_script_root.h"
 #include "race/Classes.h"
 #include "sandbox/Classes.h"
@@ -86,6 +90,25 @@ protected:
   InventoryListener& inventory() { return *game->scene().find("IAPManager")->getComponent<InventoryListener>(); }
   engine::Store& store() { return game->store(); }
   bool shown(const char* model) { return game->scene().find(model) != nullptr; }
+  engine::GameObject* named(const char* name) { return game->scene().findAllNamed(name).front(); }
+  // From the menu to flying track 1 of location 1 on bronze, past the countdown.
+  void flyTrack1InKeyboardMode() {
+    store().setInt(foundation::kIsGameInputPref, static_cast<int>(drone::InputMode::Keyboard));
+    menu().StartGame(1);
+    run(2.1);
+    ASSERT_EQ(game->sceneIndex(), 1);
+    named("Button - Track_1")->getComponent<engine::UiButton>()->press();
+    run(4.0);
+    named("Button - Low")->getComponent<engine::UiButton>()->press();
+    run(3.5);
+  }
+  drone::Drone_controleNew& switchToTouch() {
+    auto& drone = *game->scene().find("Drone")->getComponent<drone::Drone_controleNew>();
+    drone.mySliderInput = static_cast<float>(drone::InputMode::Touch);
+    drone.ChangeInput();
+    run(0.1);
+    return drone;
+  }
 
   testing_support::TempDir dir;
   engine::Log log;
@@ -200,22 +223,11 @@ TEST_F(MainMenu, TheTitleCardAndThePlainTextMenuScenesCarryTheOlderMenuScripts) 
 }
 
 TEST_F(MainMenu, TheRacePlayerCarriesTouchButtonsForTouchPlayOnly) {
-  store().setInt(foundation::kIsGameInputPref, static_cast<int>(drone::InputMode::Keyboard));
-  menu().StartGame(1);
-  run(2.1);
-  ASSERT_EQ(game->sceneIndex(), 1);
+  flyTrack1InKeyboardMode();
   engine::Scene& scene = game->scene();
-  auto named = [&](const char* name) { return scene.findAllNamed(name).front(); };
-  named("Button - Track_1")->getComponent<engine::UiButton>()->press();
-  run(4.0);
-  named("Button - Low")->getComponent<engine::UiButton>()->press();
-  run(3.5);
   engine::GameObject* touchButtons = named("Touch_Buttons");
   EXPECT_FALSE(touchButtons->activeSelf());
-  auto& drone = *scene.find("Drone")->getComponent<drone::Drone_controleNew>();
-  drone.mySliderInput = static_cast<float>(drone::InputMode::Touch);
-  drone.ChangeInput();
-  run(0.1);
+  auto& drone = switchToTouch();
   EXPECT_TRUE(touchButtons->activeSelf());
   EXPECT_FALSE(game->takeScreenshotRequest());
 
@@ -266,6 +278,43 @@ TEST_F(MainMenu, TheRacePlayerCarriesTouchButtonsForTouchPlayOnly) {
   signIn->getComponent<engine::UiButton>()->click();
   EXPECT_TRUE(scene.find("Drone")->getComponent<GooglePlayServices>()->ifConnect);
   EXPECT_FALSE(signIn->activeSelf());
+}
+
+TEST_F(MainMenu, TheFireButtonIsATouchButtonShownOnlyWhileAWeaponThatFiresIsArmed) {
+  store().setInt(foundation::kWeaponPitard, 1);  // the rocket, in slot 1: the slot of the stored view 1
+  store().setInt(foundation::kWeaponMarker, 0);
+  store().setInt(foundation::kCmaView, 1);
+  flyTrack1InKeyboardMode();
+  engine::GameObject* fire = named("Button_Fire");
+  EXPECT_FALSE(fire->activeInHierarchy());
+  auto& drone = switchToTouch();
+  ASSERT_TRUE(fire->activeInHierarchy());
+  EXPECT_EQ(fire->children().front()->getComponent<engine::UiScreenText>()->text, "Fire");
+  engine::GameObject* selector = fire->getComponent<button_Fire>()->weapons.get();
+
+  // Hidden under the options panel and the pause window, as the other touch buttons are.
+  named("Button_Options")->getComponent<engine::UiScreenTexture>()->press();
+  run(0.1);
+  EXPECT_FALSE(fire->activeInHierarchy());
+  named("Button - Options Back")->getComponent<engine::UiButton>()->click();
+  drone.ViewPauseMenu();
+  run(0.1);
+  EXPECT_FALSE(fire->activeInHierarchy());
+  drone.HidePauseMenu();
+  run(0.1);
+  EXPECT_TRUE(fire->activeInHierarchy());
+
+  // Weapons put away, or a gun not bought: nothing to fire, no button.
+  auto& weapons = *selector->getComponent<combat::PlayerWeapons>();
+  for (const auto& [slot, shown] : {std::pair{3, false}, {0, false}, {2, false}, {1, true}}) {
+    weapons.SelectWeapon(slot);
+    EXPECT_EQ(fire->activeInHierarchy(), shown) << slot;
+  }
+  // A press launches a rocket (last: its blast so near may wreck the drone).
+  const auto& launcher = *selector->children()[1]->getComponent<combat::RocketLauncher>();
+  const int rockets = launcher.ammoCount;
+  fire->getComponent<engine::UiScreenTexture>()->press();
+  EXPECT_EQ(launcher.ammoCount, rockets - 1);
 }
 
 TEST_F(MainMenu, InputSourcesPresetTheirSlidersButStoredLimitsWinAtStart) {
