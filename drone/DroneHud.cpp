@@ -214,7 +214,9 @@ void DroneHud::desktopKeys(Drone_controleNew& d) {
     if (pause) d.HidePauseMenu();
   } else if (!d.ifViewAnithingUI && !d.pDead) {
     if (pause) d.ViewPauseMenu();
-    else if (ownKeys && input->keyDown("c")) d.CameraSelect(false);
+    // The camera input as well as the key: the touch camera button presses it. The gamepad
+    // modes read it themselves, so each mode has one receiver and one press is one change.
+    else if (ownKeys && (input->keyDown("c") || input->buttonDown("CamChange"))) d.CameraSelect(false);
   }
 }
 

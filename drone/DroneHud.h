@@ -16,8 +16,9 @@ class Drone_controleNew;
 /// The player's screens in flight, built in code when the scene starts and handed to the drone
 /// "Drone": the HUD (telemetry, coin caption and mirror, pause button, key help), the pause window
 /// (Resume, Options, Restart, Main menu, Quit), the options panel and the not-enough-coins window.
-/// On a desktop Escape pauses and resumes in every input mode; P pauses and C changes the camera
-/// with the touch sticks and the keyboard (the gamepad modes have their own buttons for both).
+/// On a desktop Escape pauses and resumes in every input mode; P pauses and C (or the "CamChange"
+/// input, pressed by the touch camera button) changes the camera with the touch sticks and the
+/// keyboard (the gamepad modes have their own buttons for both).
 class DroneHud : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<DroneHud>& c);

@@ -16,6 +16,7 @@
 #include "menu/ScreenshotTaker.h"
 #include "menu/SelectButtonFocus.h"
 #include "menu/SmoothFollow_Car.h"
+#include "menu/TouchInputButton.h"
 #include "menu/btn_GUI_onTouch.h"
 #include "menu/btn_cam_change.h"
 #include "menu/button_Save.h"
@@ -37,7 +38,7 @@ void registerClasses(engine::BehaviourRegistry& registry) {
                    colorize_FPS_Counter, colorize_mouse_Up, Full_screen, music_check, openMenu, menu, scroller,
                    ScreenshotTaker, SelectButtonFocus, SmoothFollow_Car, JoystickTester, Script_Lang_selector,
                    DetectUnknownControllerMappings, test_orbit, test_orbit_touch, SmoothFollow_menu,
-                   SmoothLookAt_menu>();
+                   SmoothLookAt_menu, TouchInputButton>();
 }
 
 }  // namespace menu

@@ -351,12 +351,14 @@ def player_prefab():
             "touchButtons": {"object": "PLAYER/Touch_Buttons"},
             "onFlightOptionsClosed": [{"target": {"object": "PLAYER/Touch_Buttons/Button_Options"},
                                        "operation": "HideOptions"}]}}]},
-        # Options, camera tilt and photo in a column above the fire button, which the weapon
-        # selector shows only while a weapon that fires is armed.
+        # Options, camera view, camera tilt and photo in a column above the fire button, which the
+        # weapon selector shows only while a weapon that fires is armed. The view button presses the
+        # camera input that the drone answers, as C does.
         {"name": "Touch_Buttons", "children": [
-            touch_button("Button_Options", 0.68, "Options", "btn_GUI_onTouch", {"isOptionsButton": True}),
-            touch_button("Button_Tilt", 0.56, "Tilt", "btn_cam_change", {}),
-            touch_button("Button_Screenshot", 0.44, "Photo", "btn_GUI_onTouch", {"ifScreen": True}),
+            touch_button("Button_Options", 0.74, "Options", "btn_GUI_onTouch", {"isOptionsButton": True}),
+            touch_button("Button_View", 0.62, "View", "TouchInputButton", {"button": "CamChange"}),
+            touch_button("Button_Tilt", 0.50, "Tilt", "btn_cam_change", {}),
+            touch_button("Button_Screenshot", 0.38, "Photo", "btn_GUI_onTouch", {"ifScreen": True}),
             {"name": "Button_Fire", "transform": {"position": [0.9, 0.22, 0]}, "components": [
                 {"class": "UiScreenTexture", "settings": {"color": [0.95, 0.3, 0.15, 0.8],
                                                           "pixelInset": [-44, -44, 88, 88]}},
@@ -368,7 +370,8 @@ def player_prefab():
 
 
 def touch_button(name, height, text, script, role):
-    settings = {"objDrone": {"object": "PLAYER/Drone"}, "mouseDown": "click_button_down"} if role else {}
+    drone = script == "btn_GUI_onTouch"
+    settings = {"objDrone": {"object": "PLAYER/Drone"}, "mouseDown": "click_button_down"} if drone else {}
     settings.update(role)
     return {"name": name, "transform": {"position": [0.955, height, 0]}, "components": [
         {"class": "UiScreenTexture", "settings": {"color": [0.05, 0.07, 0.1, 0.72], "pixelInset": [-36, -30, 72, 60]}},

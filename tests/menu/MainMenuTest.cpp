@@ -30,6 +30,7 @@
 #include "combat/RocketLauncher.h"
 #include "drone/Classes.h"
 #include "drone/Drone_controleNew.h"
+#include "drone/rules/PresentationRules.h"
 #include "world/Classes.h"
 #include "world/Scatter.h"
 #include "foundation/SceneMessages.h"
@@ -261,6 +262,13 @@ TEST_F(MainMenu, TheRacePlayerCarriesTouchButtonsForTouchPlayOnly) {
   EXPECT_NEAR(tilt(), 90.0f, 1e-3f);
   named("Button_Tilt")->getComponent<engine::UiScreenTexture>()->press();
   EXPECT_NEAR(std::fmod(tilt() + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+
+  // One tap on View is one press of the camera input: the next view, once, and kept for the next flight.
+  const int view = store().getInt(foundation::kCmaView);
+  named("Button_View")->getComponent<engine::UiScreenTexture>()->press();
+  run(0.5);
+  EXPECT_EQ(store().getInt(foundation::kCmaView), drone::nextView(view));
+  EXPECT_EQ(drone.pTempWeapon, drone::nextView(view));
 
   // A photo asks the window for one picture; the button rests for 5 s.
   auto* photo = named("Button_Screenshot")->getComponent<engine::UiScreenTexture>();
