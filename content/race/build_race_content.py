@@ -116,7 +116,7 @@ def gate(name, position, yaw, colour, settings, path):
     ]}
 
 
-def track_objects(root, index, track):
+def track_objects(root, index, track, bot_places):
     """The gate group, the start point and the decoration group of track `index` (0..5)."""
     start = track["start"]
     gates = track["gates"]
@@ -155,7 +155,7 @@ def track_objects(root, index, track):
     start_point = {"name": "Start_%d" % (index + 1),
                    "transform": {"position": start, "rotation": [0, yaw_towards(start, gates[0]), 0]}}
     decor = {"name": "Decor_Track_%d" % (index + 1),
-             "children": decoration(track) + presentation(root + "/Decor/Decor_Track_%d" % (index + 1), points)
+             "children": decoration(track, bot_places) + presentation(root + "/Decor/Decor_Track_%d" % (index + 1), points)
              + [{"prefab": p} for p in track["props"]]}
     return group, start_point, decor
 
@@ -262,18 +262,29 @@ def live_camera(location):
     return [camera, screen]
 
 
-def decoration(track):
-    """The opponents' start places beside the player's start and their path objects, which a
+# Where the three opponents wait at a start, metres to the player's right and ahead of it: in a
+# row to the right; in the town in a row ahead, on the middle of the street between the car
+# lanes. Beside the player a bot would stand in a lane, and behind it near a crossing, where a
+# turning car's probe sweeps the middle of the street: either way the cars would queue behind the
+# waiting bots until the race starts.
+BOT_PLACES = [(3.0, 0.0), (6.0, 0.0), (9.0, 0.0)]
+BOT_PLACES_IN_TOWN = [(0.0, 3.0), (0.0, 6.0), (0.0, 9.0)]
+
+
+def decoration(track, bot_places=BOT_PLACES):
+    """The opponents' start places near the player's start and their path objects, which a
     path mover takes along the racing line (the gates, lap after lap)."""
     start, first = track["start"], track["gates"][0]
     yaw = yaw_towards(start, first)
     heading = math.radians(yaw)
-    # Local -Z is the drone's right: the three bots line up to the right of the player.
+    # Local -Z is the drone's right, local +X its front.
     right = [-math.sin(heading), 0.0, -math.cos(heading)]
+    ahead = [math.cos(heading), 0.0, -math.sin(heading)]
     line = track["gates"] * track["laps"]
     out = []
-    for n, (bot, offset) in enumerate([(3, 3.0), (4, 6.0), (6, 9.0)]):
-        place = [round(start[0] + right[0] * offset, 2), start[1], round(start[2] + right[2] * offset, 2)]
+    for n, (bot, (aside, forward)) in enumerate(zip((3, 4, 6), bot_places)):
+        place = [round(start[0] + right[0] * aside + ahead[0] * forward, 2), start[1],
+                 round(start[2] + right[2] * aside + ahead[2] * forward, 2)]
         out.append({"name": "Start_Race_%d" % bot, "transform": {"position": place, "rotation": [0, yaw, 0]}})
         # Each bot keeps to its own lane through the gates, clear of the middle the player flies.
         lane, rise = [(-2.0, 0.8), (2.0, 0.8), (2.0, -0.9)][n]
@@ -461,8 +472,9 @@ def mission_buttons(root, location):
 def location_prefab(number, location):
     root = "Race_%d" % number
     groups, starts, decor = [], [], []
+    bot_places = BOT_PLACES_IN_TOWN if number == 3 else BOT_PLACES  # location 3 is the town
     for i, track in enumerate(location["tracks"]):
-        g, s, d = track_objects(root, i, track)
+        g, s, d = track_objects(root, i, track, bot_places)
         groups.append(g)
         starts.append(s)
         decor.append(d)
