@@ -77,6 +77,7 @@ struct BodyState {
   // Continuous forces of this step, world axes.
   glm::vec3 force{0.0f}, acceleration{0.0f}, torque{0.0f}, angularAcceleration{0.0f};
   glm::vec3 stepVelocity{0.0f};  // linear velocity going into the last Bullet step
+  bool stepping = false;         // in WorldState::stepping
 };
 
 /// What a collider's shape was built from, compared before each step.
@@ -142,6 +143,13 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+  /// Calls `f` with every dynamic body Bullet has awake.
+  template <class F>
+  void forEachAwakeBody(F&& f) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+      if (btRigidBody& b = *m_nonStaticRigidBodies[i]; !b.isStaticOrKinematicObject() && b.isActive()) f(b);
+  }
+
 protected:
   void predictUnconstraintMotion(btScalar timeStep) override;
 };
@@ -159,6 +167,10 @@ struct WorldState {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
   std::vector<Rigidbody*> bodies;
+  // The bodies a step integrates and writes back, in the order of `bodies`: kinematic and awake
+  // ones, and for one more step those that just fell asleep. A body asleep for longer costs
+  // nothing there.
+  std::vector<Rigidbody*> stepping;
   std::vector<Collider*> colliders;
   std::vector<Joint*> joints;
   bool attachmentsDirty = true;

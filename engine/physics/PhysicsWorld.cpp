@@ -54,7 +54,7 @@ glm::vec3 stepVelocityOf(const btCollisionObject* o) {
 // Velocities, gravity, continuous forces and drag of one step, integrated here rather than by
 // Bullet so that drag follows v ← v·max(0, 1 − drag·Δt) exactly.
 void integrate(WorldState& w, float dt) {
-  for (Rigidbody* body : w.bodies) {
+  for (Rigidbody* body : w.stepping) {
     BodyState& s = *PhysicsAccess::state(*body);
     btRigidBody& b = *s.body;
     if (s.isKinematic) continue;

@@ -115,6 +115,32 @@ void releaseColliders(WorldState& w, const Rigidbody& body, GameObject& object) 
   for (GameObject* child : object.children()) releaseColliders(w, body, *child);
 }
 
+// A body's settings, pending move and Transform written by code, handed to Bullet.
+void syncBody(PhysicsWorld& world, Rigidbody& body) {
+  BodyState& s = *PhysicsAccess::state(body);
+  if (body.isKinematic != s.isKinematic || body.mass != s.mass || body.gameObject().layer() != s.layer)
+    applyBodySettings(world, body);
+  if (s.shapeDirty) rebuildBodyShape(world, body);
+  const Transform& t = body.transform();
+  if (s.hasMoveTarget) {
+    s.hasMoveTarget = false;
+    if (s.isKinematic)
+      s.kinematic.target = toBt(s.moveTarget.position, s.moveTarget.rotation) * s.centerOfMass;
+    else
+      teleport(s, s.moveTarget);
+    return;
+  }
+  // A dynamic body whose Transform nobody wrote since it was last looked at stands where Bullet
+  // has it; a kinematic one is handed its pose every step.
+  if (!s.isKinematic && t.changeCount() == s.seenChanges) return;
+  const Pose now{t.position(), t.rotation()};
+  s.seenChanges = t.changeCount();  // after the read, which brings the world pose up to date
+  if (now != s.pushed)
+    teleport(s, now);
+  else if (s.isKinematic)
+    s.kinematic.target = s.body->getWorldTransform();
+}
+
 template <class T>
 void swapRemove(std::vector<T*>& list, std::size_t index) {
   list[index] = list.back();
@@ -152,6 +178,7 @@ void removeBody(PhysicsWorld& world, Rigidbody& body) {
   releaseJointsOf(world, slot->body.get());
   releaseColliders(w, body, body.gameObject());
   if (slot->body->isInWorld()) w.world.removeRigidBody(slot->body.get());
+  if (slot->stepping) std::erase(w.stepping, &body);
   swapRemove(w.bodies, slot->index);
   slot.reset();
   w.attachmentsDirty = true;
@@ -230,34 +257,37 @@ void syncBeforeStep(PhysicsWorld& world) {
   if (w.attachmentsDirty) flushStructure(world);
 
   for (Rigidbody* body : w.bodies) {
+    syncBody(world, *body);
     BodyState& s = *PhysicsAccess::state(*body);
-    if (body->isKinematic != s.isKinematic || body->mass != s.mass || body->gameObject().layer() != s.layer)
-      applyBodySettings(world, *body);
-    if (s.shapeDirty) rebuildBodyShape(world, *body);
-    const Transform& t = body->transform();
-    if (s.hasMoveTarget) {
-      s.hasMoveTarget = false;
-      if (s.isKinematic)
-        s.kinematic.target = toBt(s.moveTarget.position, s.moveTarget.rotation) * s.centerOfMass;
-      else
-        teleport(s, s.moveTarget);
-      continue;
+    // One that just fell asleep still has its last step's velocity to clear and its previous
+    // pose to catch up with.
+    if (s.isKinematic || s.body->isActive() || s.stepVelocity != glm::vec3(0.0f) || !(s.previous == s.pushed)) {
+      s.stepping = true;
+      w.stepping.push_back(body);
     }
-    // A dynamic body whose Transform nobody wrote since it was last looked at stands where Bullet
-    // has it; a kinematic one is handed its pose every step.
-    if (!s.isKinematic && t.changeCount() == s.seenChanges) continue;
-    const Pose now{t.position(), t.rotation()};
-    s.seenChanges = t.changeCount();  // after the read, which brings the world pose up to date
-    if (now != s.pushed)
-      teleport(s, now);
-    else if (s.isKinematic)
-      s.kinematic.target = s.body->getWorldTransform();
   }
 }
 
 void writeBack(PhysicsWorld& world) {
-  for (Rigidbody* body : world.state().bodies) {
+  WorldState& w = world.state();
+  // Bodies Bullet woke in this step (an awake one touched their island) join those it began with.
+  const std::size_t began = w.stepping.size();
+  w.world.forEachAwakeBody([&w](btRigidBody& b) {
+    if (kindOf(b) != ObjectKind::Body) return;
+    Rigidbody* body = static_cast<Rigidbody*>(b.getUserPointer());
+    if (BodyState& s = *PhysicsAccess::state(*body); !s.stepping) {
+      s.stepping = true;
+      w.stepping.push_back(body);
+    }
+  });
+  // Written in the order of `bodies`, as a body under another's object sees its parent's pose.
+  if (w.stepping.size() > began)
+    std::sort(w.stepping.begin(), w.stepping.end(), [](const Rigidbody* a, const Rigidbody* b) {
+      return PhysicsAccess::state(*a)->index < PhysicsAccess::state(*b)->index;
+    });
+  for (Rigidbody* body : w.stepping) {
     BodyState& s = *PhysicsAccess::state(*body);
+    s.stepping = false;
     btRigidBody& b = *s.body;
     s.previous = s.pushed;
     if (s.isKinematic) s.stepVelocity = toGlm(b.getLinearVelocity());
@@ -270,6 +300,7 @@ void writeBack(PhysicsWorld& world) {
     s.pushed = {t.position(), t.rotation()};
     s.seenChanges = t.changeCount();
   }
+  w.stepping.clear();
 }
 
 }  // namespace engine

@@ -178,6 +178,28 @@ TEST_F(PhysicsTest, BodiesComeToRestAndSleepUntilWoken) {
   EXPECT_LT(body.transform().position().y, 4.9f);
 }
 
+TEST_F(PhysicsTest, ASleepingBodyStruckByAnAwakeOneMovesAndComesToRestAgain) {
+  ground();
+  GameObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, true);
+  Rigidbody& body = *crate.getComponent<Rigidbody>();
+  body.interpolate = true;
+  body.mass = 10.0f;  // nudged along the ground, not knocked off it
+  steps(200);
+  ASSERT_TRUE(body.isSleeping());
+  box("striker", {-3, 0.5f, 0}, {1, 1, 1}, true).getComponent<Rigidbody>()->setVelocity({60, 0, 0});
+  // Fast enough to meet it in the step their bounds first overlap: woken inside that step and
+  // written back in it.
+  for (int i = 0; i < 30; ++i) {
+    steps(1);
+    ASSERT_LT(glm::distance(crate.transform().position(), body.position()), 1e-6f) << "step " << i;
+  }
+  EXPECT_GT(crate.transform().position().x, 0.02f);
+  for (int i = 0; i < 1000 && !body.isSleeping(); ++i) steps(1);
+  ASSERT_TRUE(body.isSleeping());
+  scene.step(kStep / 2);  // drawn between two steps: a resting body is drawn where it rests
+  EXPECT_EQ(body.renderPosition(), crate.transform().position());
+}
+
 TEST_F(PhysicsTest, KinematicBodyMovesByCodeAndPushes) {
   ground();
   GameObject& pusher = box("pusher", {-2, 0.5f, 0}, {1, 1, 1}, true);
