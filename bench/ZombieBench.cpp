@@ -53,6 +53,9 @@ struct Town {
     options.seed = 7;
     game = std::make_unique<engine::Game>(registry, options, log);
     drone_test::presetFlightKeys(game->store());
+    // A player with coins: with none, the not-enough-coins window stops the game's clock 3 s
+    // in, and every frame after would be measured with the town standing still.
+    game->store().addCoins(1000);
     if (!game->loadScene(kZombieMissionsScene)) std::abort();
     engine::Scene& scene = game->scene();
     // The spawner keeps ten; the benchmark places its own crowd instead.
@@ -120,7 +123,9 @@ struct Town {
 
 void townFrame(benchmark::State& state, int zombies, bool fighters = false) {
   Town town(zombies, fighters);
+  const double started = town.game->scene().clock().time();
   for (auto _ : state) town.game->step();
+  if (town.game->scene().clock().time() <= started) state.SkipWithError("the game's clock stood still");
   int alive = 0, chasing = 0;
   for (const engine::GameObject* o : town.game->scene().findAllNamed("Zomby"))
     if (const auto* ai = o->getComponent<characters::ZOMB_AI>(); ai && ai->ifAlive) {
