@@ -228,7 +228,7 @@ void Animation::moveOn(AnimationState& s, float seconds) {
 void Animation::bind() {
   m_channels.clear();
   for (const auto& s : m_states) bindState(*s);
-  m_boundVersion = scene().structureVersion();
+  m_boundVersion = gameObject().subtreeVersion();
 }
 
 void Animation::bindState(AnimationState& s) {
@@ -264,9 +264,11 @@ void Animation::bindState(AnimationState& s) {
 }
 
 void Animation::sample() {
-  // Bindings hold pointers to the objects of the hierarchy; any change of the scene's structure
-  // (an object made, destroyed or moved) makes them stale, so they are found again.
-  if (m_boundVersion != scene().structureVersion()) bind();
+  // Bindings hold pointers to the objects of the body's hierarchy; a change of its structure (an
+  // object made, destroyed or moved within it) makes them stale, so they are found again. Changes
+  // elsewhere in the scene leave them be: a town of bodies would otherwise rebind them all
+  // whenever anything at all is made.
+  if (m_boundVersion != gameObject().subtreeVersion()) bind();
   m_blend.clear();
   for (const auto& s : m_states)
     if (s->m_enabled && s->weight > 0.0f) m_blend.push_back(s.get());

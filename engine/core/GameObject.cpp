@@ -40,7 +40,7 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && m_activeSelf;
   if (now == m_activeInHierarchy) return;
   m_activeInHierarchy = now;
-  m_scene.touchStructure();
+  m_scene.touchStructure(this);
   if (!now) {
     // Children go to sleep before their parent.
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refreshActiveInHierarchy(false);
@@ -84,12 +84,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (m_parent) {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    m_scene.touchStructure(m_parent);
   } else {
     m_scene.setRoot(*this, false);
   }
   m_parent = parent;
   m_transform.invalidate();
-  m_scene.touchStructure();
+  m_scene.touchStructure(this);
   if (parent)
     parent->m_children.push_back(this);
   else

@@ -48,6 +48,10 @@ public:
   Transform& transform() { return m_transform; }
   const Transform& transform() const { return m_transform; }
   GameObject* parent() const { return m_parent; }
+  /// The scene's structure version when an object was last made, destroyed or moved within this
+  /// object's subtree, a behaviour added to or removed from it, or its activity changed: what was
+  /// derived from the subtree alone (an animation's bindings) holds until it changes.
+  std::uint64_t subtreeVersion() const { return m_subtreeVersion; }
   const std::vector<GameObject*>& children() const { return m_children; }
   /// Moves this object under `parent` (nullptr: to the root); keepWorld keeps its world pose.
   /// Refuses (and logs) a parent that is this object or one of its descendants.
@@ -101,6 +105,7 @@ private:
   bool m_freeing = false;  // being taken out of the scene's lists (Scene::unlink)
   Transform m_transform;
   GameObject* m_parent = nullptr;
+  std::uint64_t m_subtreeVersion = 0;
   std::vector<GameObject*> m_children;
   std::vector<std::unique_ptr<Behaviour>> m_components;
 };

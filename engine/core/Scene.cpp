@@ -69,7 +69,6 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
   slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
   GameObject& object = *slot.object;
   ++m_objectCount;
-  ++m_structureVersion;
   m_byName[object.name()].push_back(&object);
   m_byTag[object.tag()].push_back(&object);
   if (parent && &parent->scene() == this) {
@@ -80,7 +79,13 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
   }
   // A parent of another scene was not taken: only the parent actually taken counts.
   object.m_activeInHierarchy = object.m_parent ? object.m_parent->activeInHierarchy() : true;
+  touchStructure(&object);
   return object;
+}
+
+void Scene::touchStructure(GameObject* at) {
+  ++m_structureVersion;
+  for (GameObject* o = at; o; o = o->m_parent) o->m_subtreeVersion = m_structureVersion;
 }
 
 GameObject* Scene::resolve(ObjectId id) const {
@@ -132,7 +137,7 @@ Behaviour& Scene::attach(GameObject& owner, std::unique_ptr<Behaviour> behaviour
   b.m_clone = clone;
   if (!b.m_classInfo && m_catalog) b.m_classInfo = m_catalog->classOf(type);
   owner.m_components.push_back(std::move(behaviour));
-  ++m_structureVersion;
+  touchStructure(&owner);
   // Only the classes that override a per-step hook are called for it, in the order added.
   if (b.m_hooks & Behaviour::kPhysicsStepHook) m_physicsStepCalls.push_back(&b);
   if (b.m_hooks & Behaviour::kFrameHook) m_frameCalls.push_back(&b);
@@ -310,7 +315,7 @@ void Scene::flushDestroyed() {
       auto again = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &b; });
       deadComponents.push_back(std::move(*again));
       list.erase(again);
-      ++m_structureVersion;
+      touchStructure(owner);
     }
 
     std::vector<GameObject*> dying;
@@ -341,6 +346,8 @@ void Scene::flushDestroyed() {
     for (std::vector<Behaviour*>* list : {&m_physicsStepCalls, &m_frameCalls, &m_pendingStart})
       std::erase_if(*list, gone);
 
+    for (GameObject* o : dying)
+      if (o->m_parent && !o->m_parent->m_destroyed) touchStructure(o->m_parent);
     unlink(dying);
     // Free children before parents; handles to them now read as gone.
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) {

@@ -75,7 +75,8 @@ public:
   /// Changes whenever objects or behaviours are added or removed, reparented, or change their
   /// activity in the hierarchy, so that what was derived from the hierarchy can be reused until then.
   std::uint64_t structureVersion() const { return m_structureVersion; }
-  void touchStructure() { ++m_structureVersion; }
+  /// A new structure version, which `at` and its ancestors take as their subtree version.
+  void touchStructure(GameObject* at = nullptr);
 
   /// Systems stepped with the scene in their SystemOrder (in the order added within one place);
   /// the scene does not own them. A system added while the systems step runs in this step when

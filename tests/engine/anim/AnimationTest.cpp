@@ -146,6 +146,26 @@ TEST_F(AnimTest, ADestroyedJointDropsOutOfThePose) {
   EXPECT_NEAR(armX(), 0.75f, 1e-5f);
 }
 
+TEST_F(AnimTest, AJointMadeOrMovedUnderTheBodyIsBoundAgainAndOneElsewhereIsNot) {
+  anim->addClip(clip(R"({"name": "grow", "length": 4, "wrap": "loop", "tracks": [
+      {"path": "Arm/Hand", "scale": [[0, [1, 1, 1]], [4, [5, 5, 5]]]}]})"),
+                "grow");
+  anim->play("grow");
+  frames(1, 0.25f);
+  hand->destroy();
+  frames(1, 0.25f);
+  engine::GameObject& made = scene.createObject("Hand", arm);
+  frames(1, 0.25f);
+  EXPECT_NEAR(made.transform().localScale().x, 1.75f, 1e-5f) << "a joint made under the body";
+  made.destroy();
+  engine::GameObject& elsewhere = scene.createObject("Hand");
+  frames(1, 0.25f);
+  EXPECT_EQ(elsewhere.transform().localScale().x, 1.0f) << "a namesake outside the body";
+  elsewhere.setParent(arm, false);
+  frames(1, 0.25f);
+  EXPECT_NEAR(elsewhere.transform().localScale().x, 2.25f, 1e-5f) << "a joint moved under the body";
+}
+
 TEST_F(AnimTest, AnUnknownClipNameIsReportedOnceAndChangesNothing) {
   addHold("stand", 4.0f);
   anim->play("stand");
