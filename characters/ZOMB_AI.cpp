@@ -10,6 +10,7 @@
 #include "characters/NamedClips.h"
 #include "characters/WaypointLoop.h"
 #include "characters/ZombieFields.h"
+#include "characters/ZombieVoices.h"
 #include "combat/CopyTransforms.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -76,7 +77,10 @@ engine::ObjectHandle ZOMB_AI::waypoint(int number) const {
 
 // ---- start and the repeating sequences ----
 
-void ZOMB_AI::onStart() { startSequence(start()); }
+void ZOMB_AI::onStart() {
+  addZombieVoices(scene());
+  startSequence(start());
+}
 
 engine::Sequence ZOMB_AI::start() {
   spawn(fx_after_destroy, earthRaise());

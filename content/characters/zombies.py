@@ -1,5 +1,5 @@
 """The zombie characters and their small effects: the zombie with its feelers and clips, the coin
-pickup it leaves, the earth thrown up when it rises or sinks, and its hit effect.
+pickup it leaves, the earth thrown up when it rises or sinks, its hit effect and its voices.
 Run from content/: python3 characters/zombies.py"""
 
 import json
@@ -67,11 +67,34 @@ write("prefabs/characters/coin_bonus.json", {
     ],
 })
 
+
+# A voice plays its clip once where the zombie was and removes itself when the clip has ended.
+def voice(name, clip, seconds):
+    return {
+        "name": name,
+        "components": [
+            {"class": "AudioSource", "settings": {"clip": clip, "playOnAwake": True, "spatialBlend": 1.0,
+                                                  "minDistance": 3.0}},
+            {"class": "Autodestruct", "settings": {"TimeDestrucy": seconds}},
+        ],
+    }
+
+
+VOICES = {}
+for field, name, clip, seconds in [
+        ("voice_idle", "Zombie_Moan", "zombie_moan", 2), ("voice_auch", "Zombie_Pain", "zombie_pain", 1),
+        ("voice_interest2", "Zombie_Growl", "zombie_growl", 1), ("voice_attack", "Zombie_Attack", "zombie_attack", 1),
+        ("voice_destroy", "Zombie_Death", "zombie_death", 2), ("voice_destroy_car", "Zombie_Crushed", "zombie_crushed", 1)]:
+    path = "prefabs/characters/" + clip + ".json"
+    write(path, voice(name, clip, seconds))
+    VOICES[field] = {"prefab": path}
+
 EFFECTS = {
     "fx_after_destroy": {"prefab": "prefabs/characters/earth.json"},
     "fx_destroy": {"prefab": "prefabs/characters/earth.json"},
     "fx_gethit": {"prefab": "prefabs/characters/zombie_hit.json"},
     "fx_coin_bonus": {"prefab": "prefabs/characters/coin_bonus.json"},
+    **VOICES,
 }
 
 # A civilian the spawner places: a person the zombies hunt ("Men" is the name they look for).
@@ -79,6 +102,8 @@ write("prefabs/characters/civilian.json", {
     "name": "Men",
     "components": [
         {"class": "CapsuleCollider", "settings": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
+        {"class": "MEN_AI", "settings": {"ifNotPatroll": True, "obj_Animate": {"object": "Men/Civilian_Man"},
+                                         "fx_gethit": {"prefab": "prefabs/characters/zombie_hit.json"}}},
     ],
     "children": [{"prefab": "prefabs/bodies/civilian_man.json"}],
 })

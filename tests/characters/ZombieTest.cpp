@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/SceneMessages.h"
@@ -222,6 +226,39 @@ TEST_F(ZombieTest, TheGamesZombieFallsAsAJointedRagdollThatIsRemovedLater) {
   seconds(6.0f);
   EXPECT_EQ(ragdoll.get(), nullptr) << "the timed remover takes it away";
   EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+TEST_F(ZombieTest, TheGamesZombieMoansCriesOutWhenHitAndDiesAloud) {
+  engine::GameObject& made = make("prefabs/characters/zombie.json", {0, 0, 0});
+  auto* z = made.getComponent<ZOMB_AI>();
+  ASSERT_NE(z, nullptr);
+  // A voice is a copy that plays a clip of the library where the zombie is, and then goes.
+  const auto voices = [&](const std::string& name) {
+    int playing = 0;
+    for (engine::GameObject* copy : named(name + "(Clone)")) {
+      const auto* source = copy->getComponent<engine::AudioSource>();
+      const engine::AudioClipPtr clip = source ? engine::AudioScene::of(scene).clips().find(source->clip) : nullptr;
+      EXPECT_TRUE(clip) << name;
+      if (!clip) continue;
+      const auto& samples = clip->samples();
+      EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.5f) << name << " is heard";
+      ++playing;
+    }
+    return playing;
+  };
+  seconds(4.05f);
+  EXPECT_EQ(voices("Zombie_Moan"), 1) << "it moans 3 or 4 s after it is made";
+  z->RandRot = 0.0f;
+  foundation::send(made, "GetHit", 40.0f, Scope::Object, Receiver::Required);
+  EXPECT_EQ(voices("Zombie_Pain"), 1);
+  seconds(1.1f);
+  EXPECT_EQ(voices("Zombie_Pain"), 0) << "a voice removes itself";
+  foundation::send(made, "ApplyDamage", 100.0f, Scope::Object, Receiver::Required);
+  steps(1);
+  EXPECT_EQ(voices("Zombie_Death"), 1);
+  seconds(4.0f);
+  EXPECT_EQ(voices("Zombie_Death") + voices("Zombie_Moan"), 0) << "the dead are silent";
+  for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }
 
 }  // namespace
