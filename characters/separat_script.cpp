@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
 
 namespace characters {
 
@@ -37,6 +38,9 @@ void separat_script::ApplyDamage(int change) {
 
 void separat_script::onPhysicsStep() {
   pTime += 100.0f * scene().clock().deltaTime();
+  // Test control: a released Q sends one more at once.
+  if (const auto* input = scene().service<engine::InputState>(); input && m_spawnKey.released(*input))
+    spawnSoldier();
   if (pTime > kSpawnEvery && SolderCount < kMostOut) {
     spawnSoldier();
     pTime = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ObjectHandle.h"
+#include "engine/input/KeyWatch.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Prefab.h"
 
@@ -8,7 +9,8 @@ namespace characters {
 
 /// The separatist assault on a building (on the object named "Script"): a soldier is spawned
 /// every 3 s while fewer than three are out, at one of two points, and the building's hold
-/// (100) falls with "ApplyDamage", its bar's width showing hold / 10 in whole numbers.
+/// (100) falls with "ApplyDamage", its bar's width showing hold / 10 in whole numbers. A
+/// released Q sends one more soldier at once, for trying the assault out.
 class separat_script : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<separat_script>& c);
@@ -31,6 +33,8 @@ protected:
 
 private:
   void spawnSoldier();
+
+  engine::KeyWatch m_spawnKey{"q"};  // a physics step may come several frames after the release
 };
 
 }  // namespace characters

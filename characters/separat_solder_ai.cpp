@@ -10,6 +10,7 @@
 #include "combat/CopyTransforms.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputState.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -56,6 +57,15 @@ void separat_solder_ai::onFrame() {
     ammoCount = 3;
     pSolderPlay = true;
   }
+  standOrWalk(dt);
+  // Test controls: released 2 walks him on, released 3 halts him.
+  if (const auto* input = scene().service<engine::InputState>()) {
+    if (input->keyUp("2")) toSelf("StartMove");
+    if (input->keyUp("3")) toSelf("Stop");
+  }
+}
+
+void separat_solder_ai::standOrWalk(float dt) {
   const engine::GameObject* drone = objTarget.get();
   if (!drone) return;
   const glm::vec3 there = drone->transform().position();

@@ -9,7 +9,8 @@ namespace characters {
 /// A separatist of the assault: he walks his path (a waypoint-path mover on his object, driven by
 /// "StartMove" and "Stop") while the drone is farther than `MinDistance`; nearer, he stops, turns
 /// to it and fires volleys of up to three projectiles a second apart, walking on when they are
-/// spent; ammunition refills every 10 s. On death he tells "Script" ("MinusSolder").
+/// spent; ammunition refills every 10 s. On death he tells "Script" ("MinusSolder"). Released
+/// keys 2 and 3 walk him on and halt him, for trying the path out.
 class separat_solder_ai : public engine::Behaviour {
 public:
   static void describe(engine::ClassBuilder<separat_solder_ai>& c);
@@ -41,6 +42,8 @@ protected:
 
 private:
   void toSelf(engine::OperationName name);
+  /// Walks on while the drone is far; near, stands, turns to it and fires while he has shots.
+  void standOrWalk(float dt);
   void die(bool ragdoll);
 };
 

@@ -3,6 +3,7 @@
 #include "characters/separat_script.h"
 #include "characters/separat_solder_ai.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "foundation/SceneMessages.h"
@@ -31,6 +32,15 @@ protected:
     ai.objStartFireBall = launch.handle();
     return p;
   }
+  /// Presses and releases `key` over two frames.
+  void tap(const std::string& key) {
+    for (const bool held : {true, false}) {
+      input.setKey(key, held);
+      steps(1);
+      input.endFrame();
+    }
+  }
+  engine::InputState input;
 };
 
 TEST_F(SeparatistTest, AtMostThreeAreOutAndOneReplacesTheFallenWithinThreeSeconds) {
@@ -46,6 +56,21 @@ TEST_F(SeparatistTest, AtMostThreeAreOutAndOneReplacesTheFallenWithinThreeSecond
   seconds(3.0f);
   EXPECT_EQ(script.SolderCount, 3);
   EXPECT_EQ(named("Separatist(Clone)").size(), 3u);
+}
+
+TEST_F(SeparatistTest, TestKeysSendOneMoreAtOnceAndWalkOnOrHaltThem) {
+  scene.provide<engine::InputState>(&input);
+  auto& script = scene.createObject("Script").addComponent<separat_script>();
+  script.Obj1 = script.Obj2 = soldierTemplate();
+  script.ObjPos1 = script.ObjPos2 = scene.createObject("Door").handle();
+  steps(1);
+  tap("q");
+  ASSERT_EQ(named("Separatist(Clone)").size(), 1u) << "long before the 3 s are up";
+  EXPECT_EQ(script.SolderCount, 1);
+  const auto& path = named("Separatist(Clone)")[0]->getComponent<PathLog>()->heard;
+  tap("3");
+  tap("2");
+  EXPECT_EQ(path, (std::vector<std::string>{"Stop", "StartMove"}));
 }
 
 TEST_F(SeparatistTest, TheBuildingsHoldBarShowsWholeTenthsAndStopsAtZero) {
