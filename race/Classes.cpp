@@ -9,6 +9,7 @@
 #include "race/Lampochki.h"
 #include "race/Mishens_manager.h"
 #include "race/Mission_01.h"
+#include "race/GameOverAfterLastMission.h"
 #include "race/Mission_02.h"
 #include "race/Video_Operator.h"
 #include "race/camera_rendtext_manager.h"
@@ -22,7 +23,7 @@ namespace race {
 void registerClasses(engine::BehaviourRegistry& registry) {
   registry.addEach<fade_new, Mission_01, Mission_02, CharacterDamage_PickUp, Mishens_manager, CharacterDamage_bike,
                    scene_manager, GatePilot, Drone_bot_move, Lampochki, rupor_voice, Chelovec_anim, Audience_Damage,
-                   Fireshow, ZombieMissionGate, camera_rendtext_manager, Video_Operator>();
+                   Fireshow, ZombieMissionGate, GameOverAfterLastMission, camera_rendtext_manager, Video_Operator>();
 }
 
 }  // namespace race

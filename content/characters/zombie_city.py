@@ -3,9 +3,12 @@
 
   content/prefabs/characters/zombie_player.json  the player: drone, mission controller, its texts,
                                                  the boss health bar and the compass
+  content/prefabs/characters/separatist_N.json   the separatist soldiers of the assault, one per
+                                                 street they come up
   content/scenes/zombie_city.json                the town, three mission gate chains under
                                                  "Check_Mishen_all", their start points, the zombie
-                                                 spawner with its three routes, and the boss
+                                                 spawner with its three routes, the boss, and the
+                                                 separatists' assault on a house (mission 2)
 
 The scene is entered from location 3's track menu ("Zombie Missions"). Each mission starts at a
 start gate of its own on the square and ends at its finish gate; the last one has the boss.
@@ -73,7 +76,8 @@ def player_prefab():
         "StartSound": "race_start", "CountSound": "race_tick", "FieldSound": "race_fail"}}
     return {"name": "PLAYER", "children": [
         # Tagged "Player": the path-finding zombie walks up to it.
-        {"prefab": "prefabs/drone.json", "tag": "Player", "components": [mission],
+        # After the last mission's result: "You completed all missions!"
+        {"prefab": "prefabs/drone.json", "tag": "Player", "components": [mission, {"class": "GameOverAfterLastMission"}],
          "children": [{"name": "Compass3d", "transform": {"position": [0, 0.6, 0]}}, race.lamp(drone, [-0.12, 0.1, 0])]},
         mission_ui(ui),
         {"name": "HUD", "components": [{"class": "DroneHud"}]},
@@ -96,6 +100,8 @@ def mission_group(index, gates):
             settings = {"pCurrentMission": index, "StartTransformObj": {"object": start_path}, "nextObject": following}
             if index == len(MISSIONS) - 1:
                 settings["objActivate"] = {"object": "Zombie_Missions/Boss_Zomby"}
+            elif index == 1:
+                settings["objActivate"] = {"object": "Zombie_Missions/Script"}
             start_gate["components"][1] = {"class": "ZombieMissionGate", "settings": settings}
             objects.append(start_gate)
             continue
@@ -169,6 +175,43 @@ def street_guard():
     return {"name": "Street_Guard", "children": nodes + gunners + [armed]}
 
 
+# The separatist assault on a house at the crossing south-west of the square, woken by mission 2's
+# start gate: soldiers come up the two streets, stop to fire at the drone and walk on.
+ASSAULT_HOUSE = [-78, 0, -78]             # a house of 6.4 m, its corner on the crossing (-60, -60)
+SEPARATIST_PATHS = [                       # from each street end up to the house front and back
+    [[-62, 0, -110], [-66, 0, -74]],
+    [[-110, 0, -62], [-74, 0, -66]],
+]
+
+
+def separatist_prefab(path):
+    name = "Separatist"
+    return {"name": name, "components": [
+        {"class": "CapsuleCollider", "settings": {"radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}},
+        {"class": "WaypointPathMover", "settings": {"points": path, "speed": 1.4, "loop": True, "turnSpeed": 180}},
+        {"class": "separat_solder_ai", "settings": {
+            "projectile": {"prefab": "prefabs/combat/fireball.json"},
+            "objStartFireBall": {"object": name + "/Muzzle"},
+            "parentObj_not_collider": {"object": name}}}],
+        "children": [{"prefab": "prefabs/bodies/soldier.json"},
+                     {"name": "Muzzle", "transform": {"position": [0.15, 1.35, 0.7]}}]}
+
+
+def separatists():
+    root = "Zombie_Missions/Script"
+    settings = {"HelthBar": {"object": root + "/Hold_Bar"}}
+    for i in range(2):
+        settings["Obj%d" % (i + 1)] = {"prefab": "prefabs/characters/separatist_%d.json" % (i + 1)}
+        settings["ObjPos%d" % (i + 1)] = {"object": root + "/Door_%d" % (i + 1)}
+    bar_at = [ASSAULT_HOUSE[0], 9, ASSAULT_HOUSE[2]]
+    doors = [point("Door_%d" % (i + 1), path[0], race.yaw_towards(path[0], path[1]))
+             for i, path in enumerate(SEPARATIST_PATHS)]
+    return {"name": "Script", "active": False, "components": [{"class": "separat_script", "settings": settings}],
+            "children": doors + [{"name": "Hold_Bar", "transform": {"position": bar_at}, "components": [
+                {"class": "MeshFilter", "settings": {"shape": "Box", "size": [1, 0.6, 0.2], "color": [0.9, 0.15, 0.1, 1]}},
+                {"class": "MeshRenderer"}]}]}
+
+
 def town():
     """Location 3 as it stands (scenery, navigation mesh, traffic), without its race content."""
     with open(os.path.join(ROOT, "scenes/location_3.json")) as f:
@@ -187,6 +230,7 @@ def scene():
         {"name": "Check_Finish_all", "children": starts},
         spawner(),
         boss,
+        separatists(),
         nav_zombie(),
     ] + horse() + [
         {"prefab": "prefabs/characters/zombie_player.json"},
@@ -206,4 +250,6 @@ def write(relative, document, indent=None):
 
 if __name__ == "__main__":
     write("prefabs/characters/zombie_player.json", player_prefab())
+    for i, path in enumerate(SEPARATIST_PATHS):
+        write("prefabs/characters/separatist_%d.json" % (i + 1), separatist_prefab(path), indent=1)
     write("scenes/zombie_city.json", scene(), indent=1)

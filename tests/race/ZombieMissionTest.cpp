@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
@@ -146,6 +148,46 @@ TEST_F(ZombieMissionTest, TheLastMissionWakesTheBossWhoShowsItsHealthBar) {
   EXPECT_TRUE(shown("Boss_Bar"));
   const auto& bar = s.component<engine::UiRect>("Boss_Bar");
   EXPECT_FLOAT_EQ(bar.sizeDelta.x, mission().healthGUIWidth) << "a boss of 500 fills the bar";
+}
+
+TEST_F(ZombieMissionTest, WinningTheLastMissionShowsAllMissionsDoneAndOpensOnlyTheFirstAgain) {
+  const auto win = [&](int number) {
+    start(number);
+    s.run(3.5);
+    for (const char* name : {"CheckPoint_01", "CheckPoint_02", "CheckPoint_03", "CheckPoint_Finish"})
+      flyThrough(number, name);
+    s.run(0.6);
+    EXPECT_EQ(text("Title"), "Level - " + std::to_string(number) + " COMPLETE! ");
+    s.run(2.1);
+  };
+  win(1);
+  EXPECT_FALSE(mission().enabled()) << "another mission is still to come";
+  EXPECT_EQ(s.store->getInt(foundation::kEnabledLevels), 3);
+  win(3);
+  EXPECT_TRUE(mission().enabled());
+  EXPECT_EQ(text("Title"), "You completed all missions!");
+  EXPECT_EQ(text("Text"), "Try a different difficulty level!");
+  EXPECT_TRUE(shown("Beckgr"));
+  EXPECT_EQ(s.store->getInt(foundation::kCurrentSelectLevel), 1);
+  EXPECT_EQ(s.store->getInt(foundation::kEnabledLevels), 1);
+  s.run(10.1);
+  EXPECT_FALSE(mission().enabled());
+  EXPECT_FALSE(shown("Title"));
+}
+
+TEST_F(ZombieMissionTest, TheSecondMissionSetsOffTheSeparatistsAssaultOnAHouse) {
+  EXPECT_FALSE(shown("Script"));
+  start(2);
+  s.steps(1);
+  ASSERT_TRUE(shown("Script"));
+  EXPECT_EQ(s.object("Hold_Bar").transform().localScale().x, 10.0f) << "the house is held whole";
+  s.run(3.1);
+  const auto soldiers = s.scene->findAllNamed("Separatist(Clone)");
+  ASSERT_EQ(soldiers.size(), 1u);
+  const glm::vec3 at = soldiers[0]->transform().position();
+  s.run(2.0);
+  EXPECT_GT(glm::distance(soldiers[0]->transform().position(), at), 1.0f) << "he walks up his street";
+  EXPECT_TRUE(s.scene->log().errors().empty());
 }
 
 }  // namespace
