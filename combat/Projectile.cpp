@@ -1,5 +1,6 @@
 #include "combat/Projectile.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
@@ -9,7 +10,10 @@
 
 namespace combat {
 
-void Projectile::onStart() { startSequence(expire()); }
+void Projectile::onStart() {
+  m_launchPoint = transform().position();
+  startSequence(expire());
+}
 
 engine::Sequence Projectile::expire() {
   co_await engine::wait(timeOut);
@@ -20,7 +24,7 @@ void Projectile::onCollisionEnter(const engine::Collision& collision) {
   // Several contacts may arrive in one step: the first one counts.
   if (m_spent || collision.contacts.empty()) return;
   const engine::ContactPoint& contact = collision.contacts.front();
-  burst(contact.point, contact.normal);
+  if (glm::distance(contact.point, m_launchPoint) >= armingDistance) burst(contact.point, contact.normal);
   Kill();
 }
 

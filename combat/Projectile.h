@@ -10,12 +10,15 @@
 namespace combat {
 
 /// A rocket or fireball in flight: on its first contact it leaves its blast where it struck and
-/// ends; unspent, it ends after its time-out. Ending lets its smoke trail (its first particle
+/// ends; unspent, it ends after its time-out. A strike closer than its arming distance to where it
+/// was launched ends it without a blast, so a rocket fired from a drone resting on the ground does
+/// not blow up the drone that fired it. Ending lets its smoke trail (its first particle
 /// emitter, with every child) go on where it is and fade.
 class Projectile : public engine::Behaviour {
 public:
   engine::Prefab explosion;  ///< the blast left where it strikes
   float timeOut = 3.0f;      ///< seconds of flight before it ends unspent
+  float armingDistance = 0;  ///< metres it must fly before a strike leaves its blast
 
   /// Ends the projectile now.
   void Kill();
@@ -36,12 +39,14 @@ protected:
 private:
   engine::Sequence expire();
   bool m_spent = false;
+  glm::vec3 m_launchPoint{0.0f};
 };
 
 template <class T>
 void Projectile::describeAs(engine::ClassBuilder<T>& c) {
   c.field("explosion", static_cast<engine::Prefab T::*>(&Projectile::explosion));
   c.field("timeOut", static_cast<float T::*>(&Projectile::timeOut));
+  c.field("armingDistance", static_cast<float T::*>(&Projectile::armingDistance));
   c.op("Kill", &Projectile::Kill);
 }
 

@@ -115,7 +115,44 @@ TEST_F(CombatTest, AShotOnTheCarrierShowsNoSparksButStillHurtsAndPushes) {
 
 // A projectile fired from inside its carrier's collider passes through it and leaves its blast
 // (and the fireball its scorch mark) where it strikes the wall ahead.
-TEST_F(CombatTest, ProjectilesIgnoreTheirCarrierAndLeaveTheirBlastWhereTheyStrike) {
+// A carrier with a launcher, a wall ahead of it along +z and an unarmed shot template; a projectile
+// class is added to the shot by each test.
+class ProjectileRangeTest : public CombatTest {
+protected:
+  void setUpRange(float carrierSize, float wallZ) {
+    carrier = &box("Carrier", {0, 0, 0}, glm::vec3(carrierSize), false);
+    wall = &box("Wall", {0, 0, wallZ}, {6, 6, 1}, false);
+    engine::GameObject& weapon = scene.createObject("Launcher", carrier);
+    launcher = &weapon.addComponent<combat::RocketLauncher>();
+    launcher->parentObj_not_collider = carrier->handle();
+    shot = &templates.createObject("Shot");
+    shot->addComponent<engine::SphereCollider>().setRadius(0.1f);
+    shot->addComponent<engine::Rigidbody>().useGravity = false;
+    launcher->projectile.root = shot->handle();
+  }
+  // Fires once from a settled range and lets the shot fly.
+  void fireAndFly() {
+    steps(1);
+    launcher->Fire();
+    seconds(0.6f);
+  }
+  void tearDownRange() {
+    for (const char* made : {"Blast(Clone)", "Scorch(Clone)"})
+      for (engine::GameObject* o : named(made)) o->destroy();
+    carrier->destroy();
+    wall->destroy();
+    shot->destroy();
+    steps(1);
+    templates.flushDestroyed();
+  }
+
+  engine::GameObject* carrier = nullptr;
+  engine::GameObject* wall = nullptr;
+  engine::GameObject* shot = nullptr;
+  combat::RocketLauncher* launcher = nullptr;
+};
+
+TEST_F(ProjectileRangeTest, ProjectilesIgnoreTheirCarrierAndLeaveTheirBlastWhereTheyStrike) {
   enum Kind { KindRocket, KindRocket1, KindFireBall, KindFireBallZomb };
   struct Case {
     const char* label;
@@ -128,36 +165,26 @@ TEST_F(CombatTest, ProjectilesIgnoreTheirCarrierAndLeaveTheirBlastWhereTheyStrik
                {"Fire_Ball_Zomb", KindFireBallZomb, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    engine::GameObject& carrier = box("Carrier", {0, 0, 0}, glm::vec3(2.0f), false);
-    engine::GameObject& wall = box("Wall", {0, 0, 6.5f}, {6, 6, 1}, false);
-    engine::GameObject& weapon = scene.createObject("Launcher", &carrier);
-    auto& launcher = weapon.addComponent<combat::RocketLauncher>();
-    launcher.parentObj_not_collider = carrier.handle();
-    engine::GameObject& shot = templates.createObject("Shot");
-    shot.addComponent<engine::SphereCollider>().setRadius(0.1f);
-    shot.addComponent<engine::Rigidbody>().useGravity = false;
+    setUpRange(2.0f, 6.5f);
     combat::Projectile* projectile = nullptr;
     switch (c.kind) {
       case KindRocket: {
-        auto& r = shot.addComponent<combat::Rocket>();
+        auto& r = shot->addComponent<combat::Rocket>();
         r.explosion_2 = r.explosion_3 = prefab("Blast");
         projectile = &r;
         break;
       }
-      case KindRocket1: projectile = &shot.addComponent<combat::Rocket1>(); break;
+      case KindRocket1: projectile = &shot->addComponent<combat::Rocket1>(); break;
       case KindFireBall: {
-        auto& f = shot.addComponent<combat::Fire_Ball1>();
+        auto& f = shot->addComponent<combat::Fire_Ball1>();
         f.sled = prefab("Scorch");
         projectile = &f;
         break;
       }
-      case KindFireBallZomb: projectile = &shot.addComponent<combat::Fire_Ball_Zomb>(); break;
+      case KindFireBallZomb: projectile = &shot->addComponent<combat::Fire_Ball_Zomb>(); break;
     }
     projectile->explosion = prefab("Blast");
-    launcher.projectile.root = shot.handle();
-    steps(1);
-    launcher.Fire();
-    seconds(0.6f);
+    fireAndFly();
     EXPECT_TRUE(named("Shot(Clone)").empty());
     ASSERT_EQ(named("Blast(Clone)").size(), 1u);
     const glm::vec3 blast = named("Blast(Clone)")[0]->transform().position();
@@ -172,13 +199,27 @@ TEST_F(CombatTest, ProjectilesIgnoreTheirCarrierAndLeaveTheirBlastWhereTheyStrik
     if (c.scorch) {
       EXPECT_NEAR(named("Scorch(Clone)")[0]->transform().position().y, 0.15f, 0.05f);
     }
-    for (const char* made : {"Blast(Clone)", "Scorch(Clone)"})
-      for (engine::GameObject* o : named(made)) o->destroy();
-    carrier.destroy();
-    wall.destroy();
-    templates.find("Shot")->destroy();
-    steps(1);
-    templates.flushDestroyed();
+    tearDownRange();
+  }
+}
+
+// A rocket that strikes something before it has flown its arming distance ends without a blast:
+// fired from a drone resting on the ground it meets the ground at once.
+TEST_F(ProjectileRangeTest, ARocketStrikingWithinItsArmingDistanceEndsWithoutABlast) {
+  struct Case {
+    float wallZ;
+    bool blast;
+  } cases[] = {{1.5f, false}, {6.5f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wallZ);
+    setUpRange(0.4f, c.wallZ);
+    auto& rocket = shot->addComponent<combat::Rocket1>();
+    rocket.explosion = prefab("Blast");
+    rocket.armingDistance = 2.0f;
+    fireAndFly();
+    EXPECT_TRUE(named("Shot(Clone)").empty());
+    EXPECT_EQ(named("Blast(Clone)").size(), c.blast ? 1u : 0u);
+    tearDownRange();
   }
 }
 
