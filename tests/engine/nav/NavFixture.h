@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Scene.h"
@@ -23,8 +25,10 @@ protected:
     log.setEcho(false);
     engine::registerPhysicsClasses(registry);
     engine::registerNavClasses(registry);
+    // The process id keeps two suites running at once (two build trees) out of each other's cache.
     cacheFolder = std::filesystem::path(::testing::TempDir()) /
-                  ("navcache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("navcache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                   std::to_string(::getpid()));
     std::filesystem::remove_all(cacheFolder);
   }
   ~NavTest() override { std::filesystem::remove_all(cacheFolder); }
