@@ -5,6 +5,7 @@
 #include "engine/core/MeshFilter.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsClasses.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -13,6 +14,26 @@
 using namespace engine;
 
 namespace {
+
+TEST_F(PhysicsTest, BoxesOfOneSizeAreEachWhereTheyStandAndResizingOneLeavesTheOthers) {
+  // Boxes of one size share their shape: each still stands where it is, a static one and a body
+  // alike, and a box resized stops sharing.
+  GameObject& a = box("a", {0, 0, 0}, {1, 1, 1});
+  box("b", {10, 0, 0}, {1, 1, 1});
+  GameObject& c = box("c", {20, 0, 0}, {1, 1, 1}, true);
+  c.getComponent<Rigidbody>()->useGravity = false;
+  steps(1);
+  const auto topAt = [&](float x) {
+    const auto hit = raycast(scene, {x, 10, 0}, {0, -1, 0});
+    return hit ? hit->point.y : -1.0f;
+  };
+  for (const float x : {0.0f, 10.0f, 20.0f}) EXPECT_NEAR(topAt(x), 0.5f, 1e-3f) << x;
+  a.getComponent<BoxCollider>()->setSize({3, 3, 3});
+  steps(1);
+  EXPECT_NEAR(topAt(0.0f), 1.5f, 1e-3f);
+  EXPECT_NEAR(topAt(10.0f), 0.5f, 1e-3f);
+  EXPECT_NEAR(topAt(20.0f), 0.5f, 1e-3f);
+}
 
 TEST_F(PhysicsTest, RaysSortHitsAndFilterLayersAndTriggers) {
   GameObject& near = box("near", {0, 0, 5}, {1, 1, 1});
