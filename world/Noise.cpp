@@ -29,21 +29,40 @@ float floorOf(float v) {
   return t > v ? t - 1.0f : t;
 }
 
-}  // namespace
-
-float valueNoise(glm::vec2 p, std::uint32_t seed) {
+// Value noise at `p`, taking the corner values from `cell` where it is the same cell or the one
+// before it along x, and leaving this cell's values there.
+float valueNoise(glm::vec2 p, std::uint32_t seed, FractalNoise::Cell& cell) {
   const float fx = floorOf(p.x), fz = floorOf(p.y);
   const int x = int(fx), z = int(fz);
+  if (!cell.known || cell.z != z || (cell.x != x && cell.x + 1 != x)) {
+    cell.a = latticeValue(x, z, seed), cell.b = latticeValue(x + 1, z, seed);
+    cell.c = latticeValue(x, z + 1, seed), cell.d = latticeValue(x + 1, z + 1, seed);
+  } else if (cell.x != x) {
+    cell.a = cell.b, cell.c = cell.d;
+    cell.b = latticeValue(x + 1, z, seed), cell.d = latticeValue(x + 1, z + 1, seed);
+  }
+  cell.x = x, cell.z = z, cell.known = true;
   const float tx = smooth(p.x - fx), tz = smooth(p.y - fz);
-  const float a = latticeValue(x, z, seed), b = latticeValue(x + 1, z, seed);
-  const float c = latticeValue(x, z + 1, seed), d = latticeValue(x + 1, z + 1, seed);
+  const float a = cell.a, b = cell.b, c = cell.c, d = cell.d;
   return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz;
 }
 
-float fractalNoise(glm::vec2 p, std::uint32_t seed, int octaves) {
+}  // namespace
+
+float valueNoise(glm::vec2 p, std::uint32_t seed) {
+  FractalNoise::Cell cell;
+  return valueNoise(p, seed, cell);
+}
+
+float fractalNoise(glm::vec2 p, std::uint32_t seed, int octaves) { return FractalNoise(seed, octaves).at(p); }
+
+FractalNoise::FractalNoise(std::uint32_t seed, int octaves)
+    : m_seed(seed), m_octaves(std::size_t(octaves > 0 ? octaves : 0)) {}
+
+float FractalNoise::at(glm::vec2 p) {
   float sum = 0.0f, weight = 0.0f, amplitude = 1.0f;
-  for (int o = 0; o < octaves; ++o) {
-    sum += amplitude * valueNoise(p, seed + std::uint32_t(o) * 7919u);
+  for (std::size_t o = 0; o < m_octaves.size(); ++o) {
+    sum += amplitude * valueNoise(p, m_seed + std::uint32_t(o) * 7919u, m_octaves[o]);
     weight += amplitude;
     amplitude *= 0.5f;
     p *= 2.0f;

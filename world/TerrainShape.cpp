@@ -19,7 +19,13 @@ float smoothstep(float edge0, float edge1, float x) {
   return t * t * (3.0f - 2.0f * t);
 }
 
-float heightAtPoint(const TerrainShape& s, glm::vec2 p) {
+// The noise of a shape's hills and of its mountains' ridges.
+struct TerrainNoise {
+  explicit TerrainNoise(const TerrainShape& s) : hills(s.seed, 4), ridges(s.seed + 101u, 3) {}
+  FractalNoise hills, ridges;
+};
+
+float heightAtPoint(const TerrainShape& s, TerrainNoise& noise, glm::vec2 p) {
   const float r = glm::distance(p, s.basinCenter);
   // Inside the basin every sample is exactly basinHeight, so the flying area is truly flat; the
   // noise there would be multiplied by zero, so it is not worked out.
@@ -27,11 +33,11 @@ float heightAtPoint(const TerrainShape& s, glm::vec2 p) {
   float h = s.basinHeight;
   if (rise > 0.0f) {
     const float wavelength = std::max(s.hillWavelength, 1.0f);
-    const float hills = s.hillHeight * fractalNoise(p / wavelength, s.seed, 4);
+    const float hills = s.hillHeight * noise.hills.at(p / wavelength);
     // Mountains grow towards the edge so that the horizon is closed all round the basin.
     const float half = 0.5f * std::min(s.extent.x, s.extent.y);
     const float edge = smoothstep(s.basinRadius + s.basinBlend, half, r);
-    const float ridges = edge > 0.0f ? 0.55f + 0.45f * fractalNoise(p / (wavelength * 1.7f), s.seed + 101u, 3) : 0.0f;
+    const float ridges = edge > 0.0f ? 0.55f + 0.45f * noise.ridges.at(p / (wavelength * 1.7f)) : 0.0f;
     const float mountains = s.mountainHeight * edge * edge * ridges;
     h += rise * (hills + mountains);
   }
@@ -50,10 +56,11 @@ engine::HeightField buildHeightField(const TerrainShape& shape) {
   field.heights.resize(std::size_t(field.columns) * std::size_t(field.rows));
   const glm::vec2 cell = shape.extent / float(field.columns - 1);
   float highest = shape.basinHeight;
+  TerrainNoise noise(shape);
   for (int k = 0; k < field.rows; ++k)
     for (int i = 0; i < field.columns; ++i) {
       const glm::vec2 p = -0.5f * shape.extent + glm::vec2(float(i), float(k)) * cell;
-      const float h = heightAtPoint(shape, p);
+      const float h = heightAtPoint(shape, noise, p);
       field.heights[std::size_t(k) * std::size_t(field.columns) + std::size_t(i)] = h;
       highest = std::max(highest, h);
     }
@@ -65,10 +72,11 @@ void paintTerrain(engine::Mesh& mesh, const engine::HeightField& field, float sh
                   const TerrainPalette& palette) {
   mesh.colors.resize(mesh.positions.size());
   const float top = std::max(field.size.y, 1.0f);
+  FractalNoise patchNoise(seed + 17u, 2);
   for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
     const glm::vec3 p = mesh.positions[v];
     const float slope = glm::degrees(std::acos(std::clamp(field.normalAt(p.x, p.z).y, -1.0f, 1.0f)));
-    const float patches = fractalNoise(glm::vec2(p.x, p.z) / 45.0f, seed + 17u, 2);
+    const float patches = patchNoise.at(glm::vec2(p.x, p.z) / 45.0f);
     glm::vec3 c = glm::mix(glm::vec3(palette.grass), glm::vec3(palette.meadow), smoothstep(0.35f, 0.7f, patches));
     c = glm::mix(c, glm::vec3(palette.dirt), smoothstep(14.0f, 26.0f, slope));
     c = glm::mix(c, glm::vec3(palette.rock), std::max(smoothstep(28.0f, 40.0f, slope), smoothstep(0.55f, 0.85f, p.y / top)));
