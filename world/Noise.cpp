@@ -30,10 +30,15 @@ float floorOf(float v) {
 }
 
 // Value noise at `p`, taking the corner values from `cell` where it is the same cell or the one
-// before it along x, and leaving this cell's values there.
+// before it along x, and the blend across z where p.y is the last sample's, and leaving this
+// sample's values there.
 float valueNoise(glm::vec2 p, std::uint32_t seed, FractalNoise::Cell& cell) {
-  const float fx = floorOf(p.x), fz = floorOf(p.y);
-  const int x = int(fx), z = int(fz);
+  if (!cell.known || cell.y != p.y) {
+    const float fz = floorOf(p.y);
+    cell.y = p.y, cell.tz = smooth(p.y - fz), cell.rowZ = int(fz);
+  }
+  const float fx = floorOf(p.x);
+  const int x = int(fx), z = cell.rowZ;
   if (!cell.known || cell.z != z || (cell.x != x && cell.x + 1 != x)) {
     cell.a = latticeValue(x, z, seed), cell.b = latticeValue(x + 1, z, seed);
     cell.c = latticeValue(x, z + 1, seed), cell.d = latticeValue(x + 1, z + 1, seed);
@@ -42,7 +47,7 @@ float valueNoise(glm::vec2 p, std::uint32_t seed, FractalNoise::Cell& cell) {
     cell.b = latticeValue(x + 1, z, seed), cell.d = latticeValue(x + 1, z + 1, seed);
   }
   cell.x = x, cell.z = z, cell.known = true;
-  const float tx = smooth(p.x - fx), tz = smooth(p.y - fz);
+  const float tx = smooth(p.x - fx), tz = cell.tz;
   const float a = cell.a, b = cell.b, c = cell.c, d = cell.d;
   return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz;
 }
