@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -12,6 +15,10 @@
 namespace world {
 
 namespace {
+
+// Threads a height field is sampled on at most: beyond this the threads' start costs more than
+// their share of a location's field.
+constexpr int kMostBands = 4;
 
 float smoothstep(float edge0, float edge1, float x) {
   if (edge0 == edge1) return x < edge0 ? 0.0f : 1.0f;
@@ -55,15 +62,32 @@ engine::HeightField buildHeightField(const TerrainShape& shape) {
   field.columns = field.rows = std::max(shape.resolution, 2);
   field.heights.resize(std::size_t(field.columns) * std::size_t(field.rows));
   const glm::vec2 cell = shape.extent / float(field.columns - 1);
-  float highest = shape.basinHeight;
-  TerrainNoise noise(shape);
-  for (int k = 0; k < field.rows; ++k)
-    for (int i = 0; i < field.columns; ++i) {
-      const glm::vec2 p = -0.5f * shape.extent + glm::vec2(float(i), float(k)) * cell;
-      const float h = heightAtPoint(shape, noise, p);
-      field.heights[std::size_t(k) * std::size_t(field.columns) + std::size_t(i)] = h;
-      highest = std::max(highest, h);
+  // Every sample depends on its point alone, so bands of rows are sampled on threads of their
+  // own (each with its own noise) and the field is the same for any number of bands.
+  const auto sampleRows = [&](int first, int end) {
+    TerrainNoise noise(shape);
+    for (int k = first; k < end; ++k)
+      for (int i = 0; i < field.columns; ++i) {
+        const glm::vec2 p = -0.5f * shape.extent + glm::vec2(float(i), float(k)) * cell;
+        field.heights[std::size_t(k) * std::size_t(field.columns) + std::size_t(i)] = heightAtPoint(shape, noise, p);
+      }
+  };
+  const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(kMostBands, field.rows));
+  std::vector<std::thread> workers;
+  int sampled = 0;
+  for (int band = 1; band < bands; ++band) {
+    const int first = field.rows * (band - 1) / bands, end = field.rows * band / bands;
+    try {
+      workers.emplace_back(sampleRows, first, end);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: this one samples the rest
     }
+    sampled = end;
+  }
+  sampleRows(sampled, field.rows);
+  for (std::thread& t : workers) t.join();
+  float highest = shape.basinHeight;
+  for (const float h : field.heights) highest = std::max(highest, h);
   field.size = {shape.extent.x, highest, shape.extent.y};
   return field;
 }
