@@ -173,7 +173,8 @@ struct WorldState {
   std::vector<Rigidbody*> stepping;
   std::vector<Collider*> colliders;
   std::vector<Joint*> joints;
-  bool attachmentsDirty = true;
+  bool attachmentsDirty = true;  // every collider's attachment is to be looked at again
+  bool collidersUnattached = false;  // some collider is new or was taken out of its body
   bool shapesDirty = false;  // some body's shapeDirty is set
   bool jointsDirty = false;
   std::uint64_t structureVersion = ~std::uint64_t(0);

@@ -9,6 +9,14 @@
 namespace engine {
 namespace {
 
+// Whether the object or one of its ancestors was stamped by a change of the scene's structure
+// after `version`.
+bool changedSince(const GameObject& object, std::uint64_t version) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->subtreeVersion() > version) return true;
+  return false;
+}
+
 void markShapeDirty(WorldState& w, BodyState& s) {
   s.shapeDirty = true;
   w.shapesDirty = true;
@@ -181,7 +189,8 @@ void removeBody(PhysicsWorld& world, Rigidbody& body) {
   if (slot->stepping) std::erase(w.stepping, &body);
   swapRemove(w.bodies, slot->index);
   slot.reset();
-  w.attachmentsDirty = true;
+  // Only the colliders it held change: they were detached and are found again.
+  w.collidersUnattached = true;
 }
 
 void addCollider(PhysicsWorld& world, Collider& collider) {
@@ -192,7 +201,7 @@ void addCollider(PhysicsWorld& world, Collider& collider) {
   slot->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
   slot->index = w.colliders.size();
   w.colliders.push_back(&collider);
-  w.attachmentsDirty = true;
+  w.collidersUnattached = true;
 }
 
 void removeCollider(PhysicsWorld& world, Collider& collider) {
@@ -207,11 +216,20 @@ void removeCollider(PhysicsWorld& world, Collider& collider) {
 void flushStructure(PhysicsWorld& world) {
   WorldState& w = world.state();
   const std::uint64_t version = world.scene().structureVersion();
-  if (w.attachmentsDirty || version != w.structureVersion) {
+  if (w.attachmentsDirty || w.collidersUnattached || version != w.structureVersion) {
+    // A body added may take in colliders anywhere below it: all are looked at. Otherwise only
+    // new colliders, those a removed body let go, and those whose object or an ancestor changed
+    // (made, moved to another parent, given or rid of a component) since the last look.
+    const bool all = w.attachmentsDirty;
+    const std::uint64_t seen = w.structureVersion;
     w.attachmentsDirty = false;
+    w.collidersUnattached = false;
     w.structureVersion = version;
     // Index loop: exits sent while detaching may add or remove colliders.
-    for (std::size_t i = 0; i < w.colliders.size(); ++i) resolveAttachment(w, *w.colliders[i]);
+    for (std::size_t i = 0; i < w.colliders.size(); ++i) {
+      Collider& c = *w.colliders[i];
+      if (all || !PhysicsAccess::state(c)->resolved || changedSince(c.gameObject(), seen)) resolveAttachment(w, c);
+    }
   }
   if (w.shapesDirty) {
     w.shapesDirty = false;

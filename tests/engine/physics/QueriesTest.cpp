@@ -276,3 +276,32 @@ TEST_F(PhysicsTest, SmallBoxDroppedOnWideTerrainCellsRestsOnThem) {
     steps(1);
   }
 }
+
+// A collider belongs to the nearest body above it, however far up the change that made it so.
+TEST_F(PhysicsTest, ACollidersBodyFollowsItsAncestorsMovesAndTheBodysRemoval) {
+  GameObject& craft = box("craft", {0, 10, 0}, {1, 0.2f, 1}, true);
+  craft.getComponent<Rigidbody>()->useGravity = false;
+  GameObject& arm = scene.createObject("arm");
+  GameObject& tip = box("tip", {5, 0, 0}, {1, 1, 1});
+  tip.setParent(&arm, true);
+  GameObject& post = box("post", {-5, 0, 0}, {1, 1, 1});
+  const auto bodyHitAt = [&](float x) {
+    const auto hit = raycast(scene, {x, 5, 0}, {0, -1, 0});
+    return hit ? hit->rigidbody : nullptr;
+  };
+  steps(1);
+  EXPECT_EQ(bodyHitAt(5), nullptr);
+
+  arm.setParent(&craft, true);  // the tip's parent moves, not the tip
+  steps(1);
+  EXPECT_EQ(bodyHitAt(5), craft.getComponent<Rigidbody>());
+  EXPECT_EQ(bodyHitAt(-5), nullptr);
+
+  scene.destroy(*craft.getComponent<Rigidbody>());
+  steps(1);
+  const auto hit = raycast(scene, {5, 5, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &tip);
+  EXPECT_EQ(hit->rigidbody, nullptr);
+  EXPECT_EQ(raycast(scene, {-5, 5, 0}, {0, -1, 0})->object, &post);
+}
