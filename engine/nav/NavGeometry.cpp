@@ -1,6 +1,8 @@
 #include "engine/nav/NavGeometry.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
@@ -33,18 +35,27 @@ void addTerrain(NavGeometry& g, const glm::mat4& toWorld, const glm::vec3& cente
   if (field.columns < 2 || field.rows < 2) return;
   const float cellX = field.size.x / float(field.columns - 1);
   const float cellZ = field.size.z / float(field.rows - 1);
-  const auto sample = [&](int i, int k) {
-    return transformed(toWorld, center + glm::vec3(float(i) * cellX, field.heights[std::size_t(k) * std::size_t(field.columns) + std::size_t(i)],
-                                                   float(k) * cellZ));
+  // Each sample is a corner of up to four cells: a row's samples are placed in the world once,
+  // and kept while the cells above them are added.
+  std::vector<glm::vec3> row(std::size_t(field.columns)), next(std::size_t(field.columns));
+  const auto place = [&](std::vector<glm::vec3>& out, int k) {
+    for (int i = 0; i < field.columns; ++i)
+      out[std::size_t(i)] = transformed(
+          toWorld, center + glm::vec3(float(i) * cellX, field.heights[std::size_t(k) * std::size_t(field.columns) + std::size_t(i)],
+                                      float(k) * cellZ));
   };
+  place(row, 0);
   // The same split of each cell along its (0,0)-(1,1) diagonal as the collider and the renderer,
   // wound so that the top faces up.
-  for (int k = 0; k + 1 < field.rows; ++k)
-    for (int i = 0; i + 1 < field.columns; ++i) {
-      const glm::vec3 p00 = sample(i, k), p10 = sample(i + 1, k), p01 = sample(i, k + 1), p11 = sample(i + 1, k + 1);
+  for (int k = 0; k + 1 < field.rows; ++k) {
+    place(next, k + 1);
+    for (std::size_t i = 0; i + 1 < std::size_t(field.columns); ++i) {
+      const glm::vec3 p00 = row[i], p10 = row[i + 1], p01 = next[i], p11 = next[i + 1];
       g.addTriangle(p00, p10, p11);
       g.addTriangle(p00, p11, p01);
     }
+    std::swap(row, next);
+  }
 }
 
 void addMesh(NavGeometry& g, const glm::mat4& toWorld, const glm::vec3& center, const Mesh& mesh) {
