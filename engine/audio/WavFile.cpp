@@ -1,9 +1,9 @@
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -19,7 +19,16 @@ std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | p[1] <<
 
 AudioClipPtr readWavFile(const std::filesystem::path& file, std::string name, Log& log) {
   std::ifstream in(file, std::ios::binary);
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read straight from the file's buffer in large blocks, not a byte at a time: the game reads
+  // dozens of clips as it starts.
+  std::vector<unsigned char> bytes;
+  constexpr std::streamsize kBlock = 1 << 16;
+  for (std::streamsize got = kBlock; got == kBlock;) {
+    const std::size_t had = bytes.size();
+    bytes.resize(had + std::size_t(kBlock));
+    got = std::max<std::streamsize>(in.rdbuf()->sgetn(reinterpret_cast<char*>(bytes.data() + had), kBlock), 0);
+    bytes.resize(had + std::size_t(got));
+  }
   auto fail = [&](const char* why) {
     log.error(file.string() + ": " + why);
     return AudioClipPtr();
