@@ -177,7 +177,12 @@ void addBody(PhysicsWorld& world, Rigidbody& body) {
   w.bodies.push_back(&body);
   markShapeDirty(w, s);
   applyBodySettings(world, body);
-  w.attachmentsDirty = true;
+  // Made or woken with its object, the object is stamped and the colliders under it are looked
+  // at again; a body only switched on is not, and all are.
+  if (body.gameObject().subtreeVersion() > w.structureVersion)
+    w.collidersUnattached = true;
+  else
+    w.attachmentsDirty = true;
 }
 
 void removeBody(PhysicsWorld& world, Rigidbody& body) {
@@ -217,9 +222,8 @@ void flushStructure(PhysicsWorld& world) {
   WorldState& w = world.state();
   const std::uint64_t version = world.scene().structureVersion();
   if (w.attachmentsDirty || w.collidersUnattached || version != w.structureVersion) {
-    // A body added may take in colliders anywhere below it: all are looked at. Otherwise only
-    // new colliders, those a removed body let go, and those whose object or an ancestor changed
-    // (made, moved to another parent, given or rid of a component) since the last look.
+    // Only new colliders, those a removed body let go, and those whose object or an ancestor
+    // changed (made, moved to another parent, given or rid of a component) since the last look.
     const bool all = w.attachmentsDirty;
     const std::uint64_t seen = w.structureVersion;
     w.attachmentsDirty = false;

@@ -297,6 +297,13 @@ TEST_F(PhysicsTest, ACollidersBodyFollowsItsAncestorsMovesAndTheBodysRemoval) {
   EXPECT_EQ(bodyHitAt(5), craft.getComponent<Rigidbody>());
   EXPECT_EQ(bodyHitAt(-5), nullptr);
 
+  craft.getComponent<Rigidbody>()->setEnabled(false);
+  steps(1);
+  EXPECT_EQ(bodyHitAt(5), nullptr);
+  craft.getComponent<Rigidbody>()->setEnabled(true);
+  steps(1);
+  EXPECT_EQ(bodyHitAt(5), craft.getComponent<Rigidbody>());
+
   scene.destroy(*craft.getComponent<Rigidbody>());
   steps(1);
   const auto hit = raycast(scene, {5, 5, 0}, {0, -1, 0});
