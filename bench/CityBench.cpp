@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/propstorm/GameClasses.h"
 #include "bench/Comparison.h"
+#include "bench/FreshSaveGame.h"
 #include "engine/app/Game.h"
 #include "engine/core/GameObject.h"
 #include "world/CAR_AI.h"
@@ -38,24 +38,11 @@ std::vector<T*> all(engine::Scene& scene) {
 }
 
 
-struct City {
-  engine::Log log;
-  engine::BehaviourRegistry registry;
-  std::filesystem::path saveDir;
-  std::unique_ptr<engine::Game> game;
+struct City : bench::FreshSaveGame {
   std::vector<world::Cars_city_block*> managers;
 
-  explicit City(bool managed) {
-    log.setEcho(false);
-    propstorm::registerGameClasses(registry);
-    std::string pattern = (std::filesystem::temp_directory_path() / "city-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    saveDir = pattern;
-    engine::GameOptions options;
-    options.contentRoot = PROPSTORM_CONTENT_DIR;
-    options.saveDirectory = saveDir;
-    options.seed = 7;
-    game = std::make_unique<engine::Game>(registry, options, log);
+  explicit City(bool managed) : FreshSaveGame("city-bench") {
+    startGame(gameOptions(7));
     if (!game->loadScene(kCityScene)) std::abort();
     game->step();  // the scene is made after the frame that asked for it
     engine::Scene& scene = game->scene();
@@ -68,10 +55,6 @@ struct City {
     if (!managed)
       for (world::Cars_city_block* m : managers) m->MinDist_1 = m->MinDist_2 = m->MinDist_3 = 100000;
     for (int i = 0; i < 120; ++i) game->step();  // past the first checks; the cars under way
-  }
-  ~City() {
-    game.reset();
-    std::filesystem::remove_all(saveDir);
   }
 
   // The blocks hold two cars each; copies of their first cars, 12 m behind them, make up 50.

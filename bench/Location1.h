@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/propstorm/GameClasses.h"
-#include "engine/app/Game.h"
+#include "bench/FreshSaveGame.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,30 +26,14 @@ inline constexpr float kAspect = 16.0f / 9.0f;
 // Index of the flight test ground in content/scenes/scenes.json.
 inline constexpr int kTestGroundScene = 6;
 
-// This checkout's content folder, from the build.
-inline std::filesystem::path contentRoot() { return PROPSTORM_CONTENT_DIR; }
-
-struct Location1 {
-  engine::Log log;
-  engine::BehaviourRegistry registry;
-  std::filesystem::path saveDir;
-  std::unique_ptr<engine::Game> game;
+struct Location1 : FreshSaveGame {
   engine::GameObject* drone = nullptr;
   engine::Camera* camera = nullptr;
   int frame = 0;
   std::size_t drawn = 0;
 
-  explicit Location1(bool withScenery = true) {
-    log.setEcho(false);
-    propstorm::registerGameClasses(registry);
-    std::string pattern = (std::filesystem::temp_directory_path() / "frame-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    saveDir = pattern;
-    engine::GameOptions options;
-    options.contentRoot = contentRoot();
-    options.saveDirectory = saveDir;
-    options.seed = 7;
-    game = std::make_unique<engine::Game>(registry, options, log);
+  explicit Location1(bool withScenery = true) : FreshSaveGame("frame-bench") {
+    startGame(gameOptions(7));
     drone_test::presetFlightKeys(game->store());
     if (!game->loadScene(kTestGroundScene)) std::abort();
     engine::Scene& scene = game->scene();
@@ -64,11 +47,6 @@ struct Location1 {
     // Past the start-up hold, so the drone flies.
     for (int i = 0; i < 240; ++i) step();
   }
-  ~Location1() {
-    game.reset();
-    std::filesystem::remove_all(saveDir);
-  }
-
   // The terrain is flat at height 0 around the start, so the drone takes off and flies the same.
   static void replaceSceneryWithGround(engine::Scene& scene) {
     engine::GameObject* scenery = scene.find("Scenery_1");

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "apps/propstorm/GameClasses.h"
 #include "bench/Comparison.h"
+#include "bench/FreshSaveGame.h"
 #include "engine/app/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiButton.h"
@@ -39,37 +39,22 @@ enum class Drawing { None, LiveScreen, NoLiveScreen };
 
 // A fresh save and game; `race` starts track 1 on gold with the pilot, else free flight on the
 // test ground with the drone circling on its own input.
-struct Session {
-  engine::Log log;
-  engine::BehaviourRegistry registry;
-  std::filesystem::path saveDir;
-  std::unique_ptr<engine::Game> game;
+struct Session : bench::FreshSaveGame {
   bool race;
   Drawing drawing;
   int frame = 0;
 
-  explicit Session(bool raceOn, Drawing drawn = Drawing::None) : race(raceOn), drawing(drawn) {
-    log.setEcho(false);
-    propstorm::registerGameClasses(registry);
-    std::string pattern = (std::filesystem::temp_directory_path() / "race-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    saveDir = pattern;
+  explicit Session(bool raceOn, Drawing drawn = Drawing::None)
+      : FreshSaveGame("race-bench"), race(raceOn), drawing(drawn) {
     start();
-  }
-  ~Session() {
-    game.reset();
-    std::filesystem::remove_all(saveDir);
   }
 
   void start() {
     game.reset();
     std::filesystem::remove(saveDir / "save.sqlite3");
-    engine::GameOptions options;
-    options.contentRoot = std::filesystem::path(PROPSTORM_CONTENT_DIR);
-    options.saveDirectory = saveDir;
-    options.seed = 1;
+    engine::GameOptions options = gameOptions(1);
     options.frameTime = kFrame;
-    game = std::make_unique<engine::Game>(registry, options, log);
+    startGame(options);
     foundation::writeFirstRunValues(game->store(), 4);
     drone_test::presetFlightKeys(game->store());
     game->store().setInt("isGameInput_Pref", 3);

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "apps/propstorm/GameClasses.h"
 #include "bench/Comparison.h"
+#include "bench/FreshSaveGame.h"
 #include "bench/Location1.h"
 #include "characters/AI.h"
 #include "characters/AutoWayPoint.h"
@@ -35,23 +35,10 @@ constexpr int kSoldiers = 20;
 constexpr int kGunners = 10;
 constexpr float kStreets[] = {-120.0f, -60.0f, 0.0f, 60.0f, 120.0f};
 
-struct Town {
-  engine::Log log;
-  engine::BehaviourRegistry registry;
-  std::filesystem::path saveDir;
-  std::unique_ptr<engine::Game> game;
+struct Town : bench::FreshSaveGame {
 
-  explicit Town(int zombies, bool fighters = false) {
-    log.setEcho(false);
-    propstorm::registerGameClasses(registry);
-    std::string pattern = (std::filesystem::temp_directory_path() / "zombie-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    saveDir = pattern;
-    engine::GameOptions options;
-    options.contentRoot = bench::contentRoot();
-    options.saveDirectory = saveDir;
-    options.seed = 7;
-    game = std::make_unique<engine::Game>(registry, options, log);
+  explicit Town(int zombies, bool fighters = false) : FreshSaveGame("zombie-bench") {
+    startGame(gameOptions(7));
     drone_test::presetFlightKeys(game->store());
     // A player with coins: with none, the not-enough-coins window stops the game's clock 3 s
     // in, and every frame after would be measured with the town standing still.
@@ -70,10 +57,6 @@ struct Town {
       }
     if (fighters) addFighters(scene);
     for (int i = 0; i < 300; ++i) game->step();  // past the zombies' rising
-  }
-  ~Town() {
-    game.reset();
-    std::filesystem::remove_all(saveDir);
   }
 
   // Soldiers along the streets among the zombies; gunners on a ring of waypoints round the
