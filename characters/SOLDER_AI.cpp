@@ -75,7 +75,8 @@ engine::Sequence SOLDER_AI::senseLoop() {
 
 void SOLDER_AI::sensePass() {
   const glm::vec3 at = transform().position();
-  for (engine::Collider* volume : engine::overlapSphere(scene(), at, Dist_to_Target_Max)) {
+  for (engine::Collider* volume : engine::overlapSphere(scene(), at, Dist_to_Target_Max, engine::kAllLayers,
+                                                           engine::QueryTriggers::Collide, engine::QueryStaticMeshes::Skip)) {
     engine::GameObject& zombie = volume->gameObject();
     if (zombie.name() != kZombieName || &zombie == &gameObject()) continue;
     const glm::vec3 there = zombie.transform().position();

@@ -97,7 +97,8 @@ engine::Sequence ZMEN_AI::senseLoop() {
 
 void ZMEN_AI::sensePass() {
   const glm::vec3 at = transform().position();
-  for (engine::Collider* volume : engine::overlapSphere(scene(), at, Dist_to_Target_Max, std::uint32_t(Layer))) {
+  for (engine::Collider* volume : engine::overlapSphere(scene(), at, Dist_to_Target_Max, std::uint32_t(Layer),
+                                                           engine::QueryTriggers::Collide, engine::QueryStaticMeshes::Skip)) {
     engine::GameObject& other = volume->gameObject();
     const bool own = &other == &gameObject();
     const float distance = glm::distance(at, other.transform().position());

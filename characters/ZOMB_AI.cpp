@@ -186,7 +186,8 @@ void ZOMB_AI::lookAtVictim(engine::GameObject& victim) {
 
 void ZOMB_AI::sensePass() {
   const glm::vec3 at = transform().position();
-  const auto volumes = engine::overlapSphere(scene(), at, Dist_to_Target_Max, mask(Layer));
+  const auto volumes = engine::overlapSphere(scene(), at, Dist_to_Target_Max, mask(Layer), engine::QueryTriggers::Collide,
+                                             engine::QueryStaticMeshes::Skip);
   for (engine::Collider* volume : volumes) {
     if (!volume || isOwn(volume->gameObject())) continue;
     engine::GameObject& other = volume->gameObject();

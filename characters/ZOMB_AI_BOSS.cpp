@@ -47,7 +47,8 @@ engine::Sequence ZOMB_AI_BOSS::idleSound() {
 
 void ZOMB_AI_BOSS::sensePass() {
   const glm::vec3 at = transform().position();
-  const auto volumes = engine::overlapSphere(scene(), at, Dist_to_Target_Max, static_cast<std::uint32_t>(Layer));
+  const auto volumes = engine::overlapSphere(scene(), at, Dist_to_Target_Max, static_cast<std::uint32_t>(Layer),
+                                             engine::QueryTriggers::Collide, engine::QueryStaticMeshes::Skip);
   for (engine::Collider* volume : volumes) {
     if (!volume) continue;
     engine::GameObject& other = volume->gameObject();

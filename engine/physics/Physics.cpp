@@ -106,11 +106,27 @@ private:
   float m_length;
 };
 
+// A height field or triangle mesh, alone or placed in a compound (terrain is).
+bool trianglesOnly(const btCollisionShape& shape) {
+  if (shape.isConcave()) return true;
+  if (!shape.isCompound()) return false;
+  const auto& compound = static_cast<const btCompoundShape&>(shape);
+  for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    if (!trianglesOnly(*compound.getChildShape(i))) return false;
+  return compound.getNumChildShapes() > 0;
+}
+
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
-  OverlapCollector(QueryFilter filter, const btCollisionObject& probe) : m_filter(filter), m_probe(probe) {}
+  OverlapCollector(QueryFilter filter, QueryStaticMeshes staticMeshes, const btCollisionObject& probe)
+      : m_filter(filter), m_staticMeshes(staticMeshes), m_probe(probe) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return ownObject(proxy); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!ownObject(proxy)) return false;
+    if (m_staticMeshes == QueryStaticMeshes::Include) return true;
+    const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return !(o.isStaticObject() && trianglesOnly(*o.getCollisionShape()));
+  }
 
   btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -125,6 +141,7 @@ public:
 
 private:
   QueryFilter m_filter;
+  QueryStaticMeshes m_staticMeshes;
   const btCollisionObject& m_probe;
 };
 
@@ -213,7 +230,7 @@ std::optional<RaycastHit> capsuleCast(Scene& scene, glm::vec3 p1, glm::vec3 p2, 
 }
 
 std::vector<Collider*> overlapSphere(Scene& scene, glm::vec3 centre, float radius, std::uint32_t layerMask,
-                                     QueryTriggers triggers) {
+                                     QueryTriggers triggers, QueryStaticMeshes staticMeshes) {
   if (!(radius >= 0.0f) || !std::isfinite(radius)) return {};
   PhysicsWorld& world = PhysicsWorld::of(scene);
   world.flushChanges();
@@ -221,7 +238,7 @@ std::vector<Collider*> overlapSphere(Scene& scene, glm::vec3 centre, float radiu
   btCollisionObject probe;
   probe.setCollisionShape(&ball);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
-  OverlapCollector collector({layerMask, triggers}, probe);
+  OverlapCollector collector({layerMask, triggers}, staticMeshes, probe);
   world.bulletWorld().contactTest(&probe, collector);
   return collector.found;
 }

@@ -23,6 +23,11 @@ inline constexpr std::uint32_t kDefaultRaycastLayers = kAllLayers & ~(1u << kIgn
 /// Whether queries report trigger colliders.
 enum class QueryTriggers { Ignore, Collide };
 
+/// Whether an overlap looks at terrain and static triangle meshes (the ground, trunks, rocks).
+/// Of all shapes they cost the most to test, triangle by triangle; a query after characters,
+/// vehicles and props has no use for them and skips them before any test.
+enum class QueryStaticMeshes { Include, Skip };
+
 /// One hit of a query. For a cast the point is where the moving shape first touches, the
 /// distance how far it travelled (metres); the normal is the hit surface's, facing the caster.
 struct RaycastHit {
@@ -65,6 +70,7 @@ std::optional<RaycastHit> capsuleCast(Scene& scene, glm::vec3 p1, glm::vec3 p2, 
 /// Colliders touching or inside the sphere, each once, in no particular order.
 std::vector<Collider*> overlapSphere(Scene& scene, glm::vec3 centre, float radius,
                                      std::uint32_t layerMask = kAllLayers,
-                                     QueryTriggers triggers = QueryTriggers::Collide);
+                                     QueryTriggers triggers = QueryTriggers::Collide,
+                                     QueryStaticMeshes staticMeshes = QueryStaticMeshes::Include);
 
 }  // namespace engine

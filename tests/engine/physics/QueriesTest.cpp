@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -145,6 +146,39 @@ TEST_F(PhysicsTest, ShapeCastsAndOverlaps) {
   EXPECT_EQ(around[0], post.getComponent<BoxCollider>());
   EXPECT_TRUE(overlapSphere(scene, {2, 0, 0}, 0.6f, ~(1u << 0)).empty());
   EXPECT_EQ(overlapSphere(scene, {1, 0, 5}, 6.0f).size(), 2u);
+}
+
+TEST_F(PhysicsTest, AnOverlapCanPassOverTerrainAndStaticMeshesButNothingElse) {
+  auto quad = std::make_shared<Mesh>();
+  quad->positions = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+  quad->indices = {0, 2, 1, 0, 3, 2};
+  GameObject& floor = scene.createObject("floor");
+  floor.addComponent<MeshCollider>().setMesh(quad);
+  auto field = std::make_shared<HeightField>();
+  field->columns = field->rows = 2;
+  field->size = {10, 1, 10};
+  field->heights = {0, 0, 0, 0};
+  GameObject& terrain = scene.createObject("terrain");
+  terrain.transform().setPosition({-5, -0.2f, -5});
+  terrain.addComponent<TerrainCollider>().setField(field);
+  // What stays: a static box, a body, and a trigger on a body (a moving stand-alone object).
+  box("post", {1, 0.5f, 0}, {1, 1, 1});
+  GameObject& body = ball("body", {-1, 0.5f, 0}, 0.5f);
+  body.getComponent<Rigidbody>()->useGravity = false;
+  GameObject& zone = box("zone", {-1, 0.5f, 1}, {1, 1, 1});
+  zone.getComponent<BoxCollider>()->setTrigger(true);
+  zone.setParent(&body);
+  steps(1);
+
+  auto names = [&](QueryStaticMeshes staticMeshes) {
+    std::vector<std::string> out;
+    for (Collider* c : overlapSphere(scene, {0, 0.5f, 0}, 3.0f, kAllLayers, QueryTriggers::Collide, staticMeshes))
+      out.push_back(c->gameObject().name());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(names(QueryStaticMeshes::Include), (std::vector<std::string>{"body", "floor", "post", "terrain", "zone"}));
+  EXPECT_EQ(names(QueryStaticMeshes::Skip), (std::vector<std::string>{"body", "post", "zone"}));
 }
 
 TEST_F(PhysicsTest, MovedStaticColliderIsFoundWhereItWent) {
