@@ -1,9 +1,9 @@
 #include "engine/anim/AnimationLibrary.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/core/Euler.h"
+#include "engine/scene/JsonFile.h"
 
 namespace engine {
 
@@ -243,14 +243,12 @@ std::vector<AnimationClipPtr> AnimationLibrary::parse(const nlohmann::json& docu
 }
 
 nlohmann::json AnimationLibrary::readDocument(const std::string& file) {
-  std::ifstream in(m_contentRoot / file);
-  if (!in.is_open()) {
-    m_log.error(file + ": /: cannot read the file");
+  JsonDocument document = readJsonFile(m_contentRoot / file);
+  if (!document.ok()) {
+    m_log.error(file + ": /: " + document.error);
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }
-  nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-  if (document.is_discarded()) m_log.error(file + ": /: invalid JSON");
-  return document;
+  return std::move(document.value);
 }
 
 const std::vector<AnimationClipPtr>& AnimationLibrary::clipsOf(const std::string& file) {

@@ -2,7 +2,11 @@
 #include <fstream>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/vector_relational.hpp>
 
+#include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/physics/MeshCollider.h"
@@ -129,6 +133,42 @@ TEST_F(NavTest, AVolumeBoundsTheMeshAndIsPartOfItsCacheKey) {
   world.buildMesh();
   EXPECT_EQ(world.mesh(), nullptr);
   EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// A volume keeps exactly the triangles of the whole terrain that reach into it, in their order,
+// whether it covers the middle, a corner, one strip or nothing; the terrain is turned and bumpy
+// so that its cells are not boxes of the world's axes.
+TEST_F(NavTest, AVolumeKeepsTheTerrainTrianglesThatReachIntoIt) {
+  engine::Scene scene(log, 1);
+  auto field = std::make_shared<engine::HeightField>();
+  field->columns = 9;
+  field->rows = 7;
+  field->size = {32, 6, 24};
+  for (int k = 0; k < field->rows; ++k)
+    for (int i = 0; i < field->columns; ++i) field->heights.push_back(float((i * 7 + k * 3) % 5));
+  engine::GameObject& ground = scene.createObject("Ground");
+  ground.transform().setPosition({2, -1, 3});
+  ground.transform().setRotation(glm::quat(glm::vec3(0.1f, 0.6f, 0.0f)));
+  auto& terrain = ground.addComponent<engine::TerrainCollider>();
+  terrain.setField(field);
+  terrain.setCenter({-16, 0, -12});
+  const engine::NavGeometry whole = engine::collectStaticGeometry(scene);
+  ASSERT_EQ(whole.triangleCount(), 2 * 8 * 6);
+  const engine::NavVolume volumes[] = {
+      {{0, 0, 0}, {10, 20, 10}}, {{14, 0, 12}, {6, 20, 6}}, {{0, 0, 0}, {80, 20, 0.5f}}, {{0, 40, 0}, {80, 2, 80}}};
+  for (const engine::NavVolume& volume : volumes) {
+    const glm::vec3 lo = volume.center - 0.5f * volume.size, hi = volume.center + 0.5f * volume.size;
+    std::vector<float> expected;
+    for (std::size_t t = 0; t < whole.triangles.size(); t += 3) {
+      glm::vec3 corners[3];
+      for (int c = 0; c < 3; ++c) corners[c] = glm::make_vec3(&whole.vertices[3 * std::size_t(whole.triangles[t + c])]);
+      const glm::vec3 tmin = glm::min(corners[0], glm::min(corners[1], corners[2]));
+      const glm::vec3 tmax = glm::max(corners[0], glm::max(corners[1], corners[2]));
+      if (glm::all(glm::lessThanEqual(lo, tmax)) && glm::all(glm::lessThanEqual(tmin, hi)))
+        for (const glm::vec3& p : corners) expected.insert(expected.end(), {p.x, p.y, p.z});
+    }
+    EXPECT_EQ(engine::collectStaticGeometry(scene, volume).vertices, expected) << volume.center.x << " " << volume.size.x;
+  }
 }
 
 TEST_F(NavTest, ADamagedCacheFileIsBuiltAgainWithOneWarning) {
