@@ -1,8 +1,11 @@
 #include "engine/scene/JsonFile.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
+
+#include "engine/scene/PlainJson.h"
 
 namespace engine {
 namespace {
@@ -47,6 +50,9 @@ std::size_t tooDeepAt(std::string_view text) {
 }  // namespace
 
 JsonDocument parseJson(std::string_view text) {
+  // Content files are nearly all of the plain form, which a much lighter reader takes; the rest
+  // and every fault are the full parser's.
+  if (std::optional<nlohmann::json> plain = parsePlainJson(text, kMaxJsonDepth)) return {std::move(*plain), ""};
   if (const std::size_t deep = tooDeepAt(text); deep != std::string_view::npos)
     return {nullptr, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " + lineAndColumn(text, deep)};
   try {
