@@ -1,6 +1,6 @@
 // Loading a scene file of many root objects that refer to each other: read into a staged scene,
-// copied into the live scene with the references pointed at the copies, the staged objects freed,
-// and the live scene cleared again as the next load does. 160 000 objects against 40 000: four
+// moved into the live scene with the references following the objects, and the live scene
+// cleared again as the next load does. 160 000 objects against 40 000: four
 // times the objects should cost four times as much. The work is exactly four times (counted in
 // instructions); the time of the larger working set grows with what other programs do to the
 // cache they share, so each side's fastest of seven interleaved rounds is compared.

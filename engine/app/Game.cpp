@@ -67,7 +67,7 @@ bool Game::loadScene(int index) {
   const std::unique_ptr<Scene> staged = m_files.stage(document, m_sceneFiles[index]);
   if (!staged) return false;
   scene().clearForLoad();
-  scene().copyIn({staged->roots().begin(), staged->roots().end()});
+  scene().moveIn(*staged);
   m_sceneIndex = index;
   return true;
 }

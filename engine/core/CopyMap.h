@@ -11,8 +11,8 @@
 
 namespace engine {
 
-/// Pairs of (original, copy) objects made by one Scene::instantiate or copyIn; the original's
-/// handle names its scene too, so references into other scenes are never mistaken for copied
+/// Pairs of (original, copy) objects made by one Scene::instantiate, or the handles of objects
+/// before and after one Scene::moveIn; the original's handle names its scene too, so references into other scenes are never mistaken for copied
 /// objects. Looked up by original in constant time, so that copying n objects that refer to each
 /// other costs O(n), not O(n²).
 class CopyMap {

@@ -12,20 +12,20 @@ ObjectHandle::ObjectHandle(const GameObject* object)
 GameObject* ObjectHandle::get() const { return m_scene ? m_scene->resolve(m_id) : nullptr; }
 
 GameObject::GameObject(Scene& scene, ObjectId id, std::string name)
-    : m_scene(scene), m_id(id), m_name(std::move(name)), m_transform(*this) {}
+    : m_scene(&scene), m_id(id), m_name(std::move(name)), m_transform(*this) {}
 
 GameObject::~GameObject() = default;
 
 void GameObject::setName(std::string name) {
   if (name == m_name) return;
   std::string old = std::exchange(m_name, std::move(name));
-  m_scene.onRenamed(*this, old);
+  m_scene->onRenamed(*this, old);
 }
 
 void GameObject::setTag(std::string tag) {
   if (tag == m_tag) return;
   std::string old = std::exchange(m_tag, std::move(tag));
-  m_scene.onRetagged(*this, old);
+  m_scene->onRetagged(*this, old);
 }
 
 void GameObject::setLayer(int layer) { m_layer = std::clamp(layer, 0, 31); }
@@ -40,11 +40,11 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && m_activeSelf;
   if (now == m_activeInHierarchy) return;
   m_activeInHierarchy = now;
-  m_scene.touchStructure(this);
+  m_scene->touchStructure(this);
   if (!now) {
     // Children go to sleep before their parent.
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refreshActiveInHierarchy(false);
-    m_scene.onDeactivated(*this);
+    m_scene->onDeactivated(*this);
     return;
   }
   // The whole subtree reads as active before any of it wakes, so an onAwake or onEnable finds its
@@ -58,7 +58,7 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
   };
   collect(collect, *this);
   for (GameObject* o : activated)
-    if (o->m_activeInHierarchy) m_scene.onActivated(*o);
+    if (o->m_activeInHierarchy) m_scene->onActivated(*o);
 }
 
 bool GameObject::isDescendantOf(const GameObject& ancestor) const {
@@ -70,11 +70,11 @@ bool GameObject::isDescendantOf(const GameObject& ancestor) const {
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent == m_parent) return;
   if (parent == this || (parent && parent->isDescendantOf(*this))) {
-    m_scene.log().error("cannot put \"" + m_name + "\" under itself or one of its descendants");
+    m_scene->log().error("cannot put \"" + m_name + "\" under itself or one of its descendants");
     return;
   }
-  if (parent && &parent->m_scene != &m_scene) {
-    m_scene.log().error("cannot put \"" + m_name + "\" under an object of another scene");
+  if (parent && parent->m_scene != m_scene) {
+    m_scene->log().error("cannot put \"" + m_name + "\" under an object of another scene");
     return;
   }
   const glm::vec3 position = m_transform.position();
@@ -84,17 +84,17 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (m_parent) {
     auto& siblings = m_parent->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    m_scene.touchStructure(m_parent);
+    m_scene->touchStructure(m_parent);
   } else {
-    m_scene.setRoot(*this, false);
+    m_scene->setRoot(*this, false);
   }
   m_parent = parent;
   m_transform.invalidate();
-  m_scene.touchStructure(this);
+  m_scene->touchStructure(this);
   if (parent)
     parent->m_children.push_back(this);
   else
-    m_scene.setRoot(*this, true);
+    m_scene->setRoot(*this, true);
 
   if (keepWorld) {
     m_transform.setPosition(position);
@@ -126,9 +126,9 @@ GameObject* GameObject::findChild(std::string_view path) const {
 
 Behaviour& GameObject::addComponent(std::unique_ptr<Behaviour> behaviour, std::type_index type,
                                     std::unique_ptr<Behaviour> (*clone)(const Behaviour&)) {
-  return m_scene.attach(*this, std::move(behaviour), type, clone);
+  return m_scene->attach(*this, std::move(behaviour), type, clone);
 }
 
-void GameObject::destroy(float delaySeconds) { m_scene.destroy(*this, delaySeconds); }
+void GameObject::destroy(float delaySeconds) { m_scene->destroy(*this, delaySeconds); }
 
 }  // namespace engine

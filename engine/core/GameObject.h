@@ -24,9 +24,9 @@ public:
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
 
-  Scene& scene() const { return m_scene; }
+  Scene& scene() const { return *m_scene; }
   ObjectId id() const { return m_id; }
-  ObjectHandle handle() const { return {&m_scene, m_id}; }
+  ObjectHandle handle() const { return {m_scene, m_id}; }
 
   const std::string& name() const { return m_name; }
   void setName(std::string name);
@@ -94,7 +94,7 @@ private:
   friend class Scene;
   void refreshActiveInHierarchy(bool parentActive);
 
-  Scene& m_scene;
+  Scene* m_scene;  // changes when a staged scene's objects move into a live one (Scene::moveIn)
   ObjectId m_id;
   std::string m_name;
   std::string m_tag = "Untagged";

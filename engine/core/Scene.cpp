@@ -468,19 +468,59 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
   return copy;
 }
 
-std::vector<ObjectHandle> Scene::copyIn(const std::vector<const GameObject*>& originals) {
+std::vector<ObjectHandle> Scene::moveIn(Scene& staged) {
+  PROPSTORM_ASSERT(!staged.isLive() && &staged != this, "Scene::moveIn takes the objects of a template scene");
+  if (staged.isLive() || &staged == this) return {};
+  staged.flushDestroyed();
   Batch batch(*this);
-  CopyMap copies;
-  // A whole staged scene comes in here: room for all of it at once spares the tables' regrowth.
-  if (!originals.empty()) {
-    const std::size_t incoming = originals.front()->scene().objectCount();
-    copies.reserve(incoming);
-    m_byName.reserve(m_byName.size() + incoming);
-  }
+  CopyMap moves;
+  moves.reserve(staged.m_objectCount);
+  m_byName.reserve(m_byName.size() + staged.m_objectCount);
+  // The staged scene's indexes go first, so that they and this scene's new ones are not held at once.
+  staged.m_byName = {};
+  staged.m_byTag = {};
+  staged.m_physicsStepCalls = {};
+  staged.m_frameCalls = {};
+  const std::vector<GameObject*> roots = std::exchange(staged.m_roots, {});
   std::vector<ObjectHandle> out;
-  for (const GameObject* original : originals) out.push_back(copyTree(*original, nullptr, copies).handle());
-  remapCopies(copies);
+  out.reserve(roots.size());
+  for (GameObject* root : roots) {
+    moveTree(*root, moves);
+    out.push_back(root->handle());
+  }
+  // Every object of a scene is in the tree of one of its roots: the staged slots are all empty now.
+  staged.m_objects = {};
+  staged.m_objectCount = 0;
+  remapCopies(moves);
   return out;
+}
+
+void Scene::moveTree(GameObject& object, CopyMap& moves) {
+  Scene& from = *object.m_scene;
+  const ObjectHandle before = object.handle();
+  // Ids, serials, index entries and hook lists are given in the same order as copyTree gives them.
+  const std::uint32_t index = m_objects.acquire();
+  Slot& slot = m_objects.slots[index];
+  slot.object = std::move(from.m_objects.slots[object.m_id.index].object);
+  object.m_scene = this;
+  object.m_id = {index, slot.generation};
+  ++m_objectCount;
+  moves.add(before, object.handle());
+  m_byName[object.m_name].push_back(&object);
+  m_byTag[object.m_tag].push_back(&object);
+  if (!object.m_parent) m_roots.push_back(&object);
+  // Normalised once more, as a copy's rotation is: a scene plays out to the same bits as when its
+  // objects were copied in.
+  object.m_transform.setLocalRotation(object.m_transform.localRotation());
+  for (const auto& component : object.m_components) {
+    Behaviour& b = *component;
+    b.m_serial = m_nextSerial++;
+    if (b.m_hooks & Behaviour::kPhysicsStepHook) m_physicsStepCalls.push_back(&b);
+    if (b.m_hooks & Behaviour::kFrameHook) m_frameCalls.push_back(&b);
+    if (object.m_activeInHierarchy) m_batchWake.push_back(&b);
+  }
+  touchStructure(&object);
+  for (GameObject* child : object.m_children) moveTree(*child, moves);
 }
 
 GameObject& Scene::instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,

@@ -92,10 +92,12 @@ public:
   GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
   GameObject& instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                           GameObject* parent = nullptr);
-  /// Copies objects of another scene (a staged scene load) with their names unchanged, as one
-  /// batch: references between any of them point at the copies, and nothing wakes before all
-  /// are in place. Returns the copies in order.
-  std::vector<ObjectHandle> copyIn(const std::vector<const GameObject*>& originals);
+  /// Moves every object of `staged` (a template scene holding a scene file just read) into this
+  /// scene, roots in order, as one batch: the objects, their behaviours and settings are the same
+  /// ones, now under ids, serials and handles of this scene, in the order a copy would have given
+  /// them; references between them follow them, and nothing wakes before all are in place.
+  /// `staged` is left empty, and handles into it read as gone. Returns the moved roots.
+  std::vector<ObjectHandle> moveIn(Scene& staged);
   /// Destroys at the end of the frame (or after `delaySeconds` of game time) with descendants.
   void destroy(GameObject& object, float delaySeconds = 0.0f);
   /// Removes one behaviour at the end of the frame.
@@ -178,6 +180,8 @@ private:
   void unlink(const std::vector<GameObject*>& dying);
   bool refusedDuringFrame(const char* what);
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& copies);
+  // Takes `object` (with its subtree) out of its staged scene's slots into this scene's.
+  void moveTree(GameObject& object, CopyMap& moves);
   void remapCopies(const CopyMap& copies);
 
   // Declared first so that it outlives the objects, whose behaviours may still use it.

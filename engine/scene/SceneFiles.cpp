@@ -305,7 +305,7 @@ bool SceneFiles::load(Scene& scene, const json& document, const std::string& fil
   const std::unique_ptr<Scene> staged = stage(document, file);
   if (!staged) return false;
   if (!scene.catalog()) scene.setCatalog(&m_registry);
-  scene.copyIn({staged->roots().begin(), staged->roots().end()});
+  scene.moveIn(*staged);
   return true;
 }
 

@@ -33,7 +33,7 @@ public:
   /// Adds the objects described by already parsed JSON; `file` names it in error lines.
   bool load(Scene& scene, const nlohmann::json& document, const std::string& file);
   /// Builds the objects of a parsed scene file into a new template scene (nothing in it runs),
-  /// to be copied into a live scene with Scene::copyIn; nullptr after faults.
+  /// to be moved into a live scene with Scene::moveIn; nullptr after faults.
   std::unique_ptr<Scene> stage(const nlohmann::json& document, const std::string& file);
   /// The template object of a prefab file, loaded once and kept; nullptr after faults.
   const GameObject* prefab(const std::string& file);

@@ -17,7 +17,7 @@ protected:
   bool load(const std::string& text) {
     const std::unique_ptr<engine::Scene> staged = files.stage(nlohmann::json::parse(text), "inline.json");
     if (!staged) return false;
-    scene.copyIn({staged->roots().begin(), staged->roots().end()});
+    scene.moveIn(*staged);
     return true;
   }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -262,6 +264,76 @@ TEST_F(SceneFilesTest, EachLoadResolvesReferencesWithinItsOwnCopies) {
   // The prefab file was read once; both loads name the same template.
   EXPECT_EQ(scene.roots()[0]->getComponent<AllSettings>()->spawn.get(),
             scene.roots()[2]->getComponent<AllSettings>()->spawn.get());
+}
+
+// Every object of a subtree, the root first.
+std::vector<GameObject*> subtree(GameObject& root) {
+  std::vector<GameObject*> out{&root};
+  for (std::size_t i = 0; i < out.size(); ++i) out.insert(out.end(), out[i]->children().begin(), out[i]->children().end());
+  return out;
+}
+
+TEST_F(SceneFilesTest, StagedObjectsMovedIntoALiveSceneBelongToItWhole) {
+  // The live scene already holds objects and behaviours, so the moved ones must not reuse theirs.
+  GameObject& before = scene.createObject("Before");
+  before.addComponent<Marker>();
+  std::unique_ptr<engine::Scene> staged = files.stage(files.readJson("scenes/race.json"), "scenes/race.json");
+  ASSERT_NE(staged, nullptr);
+  const ObjectHandle stagedTrack = staged->roots().front();
+  ASSERT_EQ(staged->objectCount(), 11u);
+
+  const std::vector<ObjectHandle> moved = scene.moveIn(*staged);
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(staged->objectCount(), 0u);
+  EXPECT_TRUE(staged->roots().empty());
+  EXPECT_EQ(stagedTrack.get(), nullptr);  // a handle into the staged scene no longer names anything
+  EXPECT_EQ(scene.objectCount(), 12u);
+  EXPECT_EQ(rootNames(scene), (std::vector<std::string>{"Before", "Track", "Pilot"}));
+
+  std::vector<std::uint32_t> serials;
+  std::vector<std::uint32_t> slots;
+  for (GameObject* root : scene.roots())
+    for (GameObject* o : subtree(*root)) {
+      SCOPED_TRACE(o->name());
+      EXPECT_EQ(&o->scene(), &scene);
+      EXPECT_EQ(scene.resolve(o->id()), o);
+      EXPECT_EQ(o->handle().get(), o);
+      slots.push_back(o->id().index);
+      const std::vector<GameObject*> named = scene.findAllNamed(o->name());
+      EXPECT_NE(std::find(named.begin(), named.end(), o), named.end());
+      for (const auto& b : o->components()) {
+        EXPECT_EQ(&b->scene(), &scene);
+        serials.push_back(b->serial());
+      }
+    }
+  for (std::vector<std::uint32_t>* unique : {&serials, &slots}) {
+    std::sort(unique->begin(), unique->end());
+    EXPECT_EQ(std::adjacent_find(unique->begin(), unique->end()), unique->end());
+  }
+  GameObject& track = must(moved[0].get());
+  EXPECT_EQ(scene.find("Track"), &track);
+  EXPECT_EQ(scene.findWithTag("Respawn"), &track);
+  EXPECT_EQ(scene.findAllWithTag("Gate").size(), 3u);
+  EXPECT_EQ(scene.find("Deep"), nullptr);  // inactive in the hierarchy
+  EXPECT_EQ(trace, (Trace{"awake:Before", "enable:Before", "awake:Pilot"}));
+
+  // A moved object copies like any other, its copy's references pointing into the copy.
+  GameObject& gate = must(byPath(scene, "Track/Gates/Gate_1"));
+  GameObject& copy = scene.instantiate(gate);
+  EXPECT_EQ(copy.getComponent<Linker>()->partner.get(), copy.findChild("Light"));
+  EXPECT_EQ(gate.getComponent<Linker>()->partner.get(), gate.findChild("Light"));
+
+  // Destroying a moved object frees it from this scene: its handles, names and the references to it.
+  const ObjectHandle deep = byPath(scene, "Track/Hidden/Deep");
+  track.destroy();
+  scene.flushDestroyed();
+  staged.reset();
+  EXPECT_EQ(moved[0].get(), nullptr);
+  EXPECT_EQ(deep.get(), nullptr);
+  EXPECT_EQ(scene.find("Track"), nullptr);
+  EXPECT_TRUE(scene.findAllNamed("Gate_1").empty());
+  EXPECT_EQ(must(moved[1].get()).getComponent<AllSettings>()->target.get(), nullptr);
+  EXPECT_EQ(scene.objectCount(), 1u + 3u + 2u);  // Before, Pilot with its gate, the copied gate
 }
 
 TEST_F(SceneFilesTest, InstantiatedPrefabIsACloneWithItsOwnReferences) {
