@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -63,15 +64,22 @@ AudioClipPtr readWavFile(const std::filesystem::path& file, std::string name, Lo
   }
   if (bits != 16 || channels < 1 || rate <= 0) return fail("not 16-bit samples with a rate and channels");
   if (!data) return fail("no samples");
+  // The header is checked now, so a faulty file is named as the game starts; the samples are
+  // converted only when a device first plays the clip, which a run without sound never does.
   const std::size_t frames = dataSize / (2u * std::size_t(channels));
-  std::vector<float> samples(frames);
-  for (std::size_t f = 0; f < frames; ++f) {
-    float sum = 0.0f;
-    for (int c = 0; c < channels; ++c)
-      sum += float(std::int16_t(le16(data + 2 * (f * std::size_t(channels) + std::size_t(c))))) / 32768.0f;
-    samples[f] = sum / float(channels);
-  }
-  return std::make_shared<const AudioClip>(std::move(name), rate, std::move(samples));
+  const std::size_t first = std::size_t(data - bytes.data());
+  auto held = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+  return std::make_shared<const AudioClip>(std::move(name), rate, frames, [held, first, frames, channels] {
+    const unsigned char* samplesAt = held->data() + first;
+    std::vector<float> samples(frames);
+    for (std::size_t f = 0; f < frames; ++f) {
+      float sum = 0.0f;
+      for (int c = 0; c < channels; ++c)
+        sum += float(std::int16_t(le16(samplesAt + 2 * (f * std::size_t(channels) + std::size_t(c))))) / 32768.0f;
+      samples[f] = sum / float(channels);
+    }
+    return samples;
+  });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/nav/NavGeometry.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -31,54 +32,54 @@ bool belongsToBody(const GameObject& object) {
   return false;
 }
 
-// The corners of `points` bound every triangle made of them: a span of samples whose box lies
-// wholly outside the kept volume gives only triangles that addTriangle would drop.
+// A box round points; a span of terrain samples whose box lies wholly outside the kept volume
+// gives only triangles that addTriangle would drop.
 struct Bounds {
-  glm::vec3 lo{0.0f}, hi{0.0f};
-  void add(const std::vector<glm::vec3>& points, std::size_t first, std::size_t end) {
-    for (std::size_t i = first; i < end; ++i) lo = glm::min(lo, points[i]), hi = glm::max(hi, points[i]);
-  }
+  glm::vec3 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+  void add(const glm::vec3& p) { lo = glm::min(lo, p), hi = glm::max(hi, p); }
+  Bounds with(const Bounds& other) const { return {glm::min(lo, other.lo), glm::max(hi, other.hi)}; }
   bool outside(const NavVolume& v) const {
     const glm::vec3 vlo = v.center - 0.5f * v.size, vhi = v.center + 0.5f * v.size;
     return glm::any(glm::lessThan(hi, vlo)) || glm::any(glm::greaterThan(lo, vhi));
   }
 };
 
-Bounds boundsOf(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b, std::size_t first, std::size_t end) {
-  Bounds box{a[first], a[first]};
-  box.add(a, first, end);
-  box.add(b, first, end);
-  return box;
-}
-
 void addTerrain(NavGeometry& g, const glm::mat4& toWorld, const glm::vec3& center, const HeightField& field) {
   if (field.columns < 2 || field.rows < 2) return;
   const float cellX = field.size.x / float(field.columns - 1);
   const float cellZ = field.size.z / float(field.rows - 1);
   // Each sample is a corner of up to four cells: a row's samples are placed in the world once,
-  // and kept while the cells above them are added.
+  // and kept with their box while the cells above them are added.
   std::vector<glm::vec3> row(std::size_t(field.columns)), next(std::size_t(field.columns));
-  const auto place = [&](std::vector<glm::vec3>& out, int k) {
-    for (int i = 0; i < field.columns; ++i)
+  Bounds rowBox, nextBox;
+  const auto place = [&](std::vector<glm::vec3>& out, Bounds& box, int k) {
+    box = {};
+    for (int i = 0; i < field.columns; ++i) {
       out[std::size_t(i)] = transformed(
           toWorld, center + glm::vec3(float(i) * cellX, field.heights[std::size_t(k) * std::size_t(field.columns) + std::size_t(i)],
                                       float(k) * cellZ));
+      box.add(out[std::size_t(i)]);
+    }
   };
-  place(row, 0);
+  place(row, rowBox, 0);
   // The same split of each cell along its (0,0)-(1,1) diagonal as the collider and the renderer,
   // wound so that the top faces up. With a volume, rows and then single cells that lie wholly
   // outside it are passed over: a location's terrain reaches far beyond where agents walk.
-  const std::size_t cells = std::size_t(field.columns - 1);
   for (int k = 0; k + 1 < field.rows; ++k) {
-    place(next, k + 1);
-    if (!g.keepInside || !boundsOf(row, next, 0, cells + 1).outside(*g.keepInside))
-      for (std::size_t i = 0; i < cells; ++i) {
-        if (g.keepInside && boundsOf(row, next, i, i + 2).outside(*g.keepInside)) continue;
+    place(next, nextBox, k + 1);
+    if (!g.keepInside || !rowBox.with(nextBox).outside(*g.keepInside))
+      for (std::size_t i = 0; i + 1 < std::size_t(field.columns); ++i) {
         const glm::vec3 p00 = row[i], p10 = row[i + 1], p01 = next[i], p11 = next[i + 1];
+        if (g.keepInside) {
+          Bounds cell;
+          for (const glm::vec3& p : {p00, p10, p01, p11}) cell.add(p);
+          if (cell.outside(*g.keepInside)) continue;
+        }
         g.addTriangle(p00, p10, p11);
         g.addTriangle(p00, p11, p01);
       }
     std::swap(row, next);
+    std::swap(rowBox, nextBox);
   }
 }
 

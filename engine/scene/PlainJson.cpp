@@ -73,7 +73,7 @@ private:
   }
 
   bool readObject(json& out) {
-    out = json::object();
+    out = json(json::value_t::object);
     json::object_t& members = *out.get_ptr<json::object_t*>();
     return readList('}', [&] {
       std::string key;
@@ -88,7 +88,7 @@ private:
   }
 
   bool readArray(json& out) {
-    out = json::array();
+    out = json(json::value_t::array);
     json::array_t& items = *out.get_ptr<json::array_t*>();
     return readList(']', [&] { return readValue(items.emplace_back()); });
   }
