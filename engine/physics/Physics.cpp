@@ -24,8 +24,32 @@ struct QueryFilter {
     const ColliderState* cs = c ? PhysicsAccess::state(*c) : nullptr;
     if (!cs || (triggers == QueryTriggers::Ignore && cs->trigger)) return false;
     const GameObject& object = c->gameObject();
-    if (ignored && (&object == ignored || object.isDescendantOf(*ignored))) return false;
+    if (ignores(object)) return false;
     return (mask >> object.layer()) & 1u;
+  }
+
+  bool ignores(const GameObject& object) const {
+    return ignored && (&object == ignored || object.isDescendantOf(*ignored));
+  }
+
+  // Whether a Bullet object may yield a hit this filter keeps, asked before any shape test: an
+  // object whose every hit would be dropped (the caster's own capsule, a trigger a query leaves
+  // out, a layer outside the mask) is passed over. A body of several colliders is decided per
+  // collider after the test, unless the whole body belongs to the ignored object.
+  bool mayAccept(const btBroadphaseProxy* proxy) const {
+    const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    switch (kindOf(o)) {
+      case ObjectKind::Collider: return accepts(static_cast<const Collider*>(o.getUserPointer()));
+      case ObjectKind::Body: {
+        const auto& body = *static_cast<const Rigidbody*>(o.getUserPointer());
+        const BodyState* s = PhysicsAccess::state(body);
+        if (!s || s->parts.empty()) return false;
+        if (s->parts.size() == 1) return accepts(s->parts.front());
+        return !ignores(body.gameObject());
+      }
+      case ObjectKind::NoOwner: break;
+    }
+    return false;
   }
 };
 
@@ -53,7 +77,7 @@ public:
     m_length = glm::distance(from, to);
   }
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return ownObject(proxy); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return m_filter.mayAccept(proxy); }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     Collider* c = colliderOf(r.m_collisionObject, childIndex(r.m_localShapeInfo));
@@ -86,7 +110,7 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
 public:
   SweepCollector(QueryFilter filter, float length) : m_filter(filter), m_length(length) {}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return ownObject(proxy); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return m_filter.mayAccept(proxy); }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     Collider* c = colliderOf(r.m_hitCollisionObject, childIndex(r.m_localShapeInfo));
