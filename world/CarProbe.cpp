@@ -1,6 +1,7 @@
 #include "world/CarProbe.h"
 
 #include <algorithm>
+#include <span>
 
 #include <glm/geometric.hpp>
 
@@ -29,16 +30,11 @@ std::optional<engine::RaycastHit> probeLine(engine::Scene& scene, const engine::
   const float height = glm::dot(top - car.position(), up);
   const glm::vec3 bottom = top - up * std::max(0.0f, height - (kRoadClearance + kProbeRadius));
   // The centre line, then both corners when the car has a width: the nearest hit of the three.
-  const float sides[] = {0.0f, -halfWidth, halfWidth};
-  const int strips = halfWidth > 0.0f ? 3 : 1;
-  std::optional<engine::RaycastHit> nearest;
-  for (int i = 0; i < strips; ++i) {
-    const glm::vec3 shift = car.right() * sides[i];
-    auto hit = engine::capsuleCast(scene, bottom + shift, top + shift, kProbeRadius, reach / length, length,
-                                   engine::kDefaultRaycastLayers, engine::QueryTriggers::Ignore);
-    if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
-  }
-  return nearest;
+  const glm::vec3 side = car.right() * halfWidth;
+  const glm::vec3 strips[] = {glm::vec3(0.0f), -side, side};
+  return engine::capsuleCastNearest(scene, bottom, top, kProbeRadius, std::span(strips, halfWidth > 0.0f ? 3 : 1),
+                                    reach / length, length, engine::kDefaultRaycastLayers,
+                                    engine::QueryTriggers::Ignore);
 }
 
 }  // namespace world

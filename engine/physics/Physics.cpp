@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -198,6 +200,56 @@ std::optional<RaycastHit> sweep(Scene& scene, const btConvexShape& shape, const 
   return collector.hit;
 }
 
+// Collects, in the order the broadphase walks its trees, the objects whose bounds a box swept
+// along a line may reach.
+class BoundsCollector : public btBroadphaseRayCallback {
+public:
+  BoundsCollector(std::vector<const btBroadphaseProxy*>& found, const btVector3& along) : m_found(found) {
+    const btScalar length = along.length();
+    const btVector3 unit = length > 0.0f ? along / length : btVector3(0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = unit[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / unit[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+    }
+    m_lambda_max = length;
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    m_found.push_back(proxy);
+    return true;
+  }
+
+private:
+  std::vector<const btBroadphaseProxy*>& m_found;
+};
+
+// One of the parallel capsules of capsuleCastNearest, where it starts and ends.
+struct CapsuleSweep {
+  btCapsuleShape shape;
+  btTransform from, to;
+
+  CapsuleSweep(glm::vec3 p1, glm::vec3 p2, float radius, glm::vec3 unitDirection, float distance)
+      : shape(radius, glm::length(p2 - p1)) {
+    // As capsuleCast places it: along Bullet's Y axis, centred between the cap centres.
+    const glm::vec3 spine = p2 - p1;
+    const btQuaternion turn = toBt(glm::quat(glm::vec3(0, 1, 0), spine / glm::length(spine)));
+    const glm::vec3 centre = (p1 + p2) * 0.5f;
+    from = btTransform(turn, toBt(centre));
+    to = btTransform(turn, toBt(centre + unitDirection * distance));
+  }
+
+  // The box the capsule sweeps through, widened by `margin`.
+  btDbvtVolume sweptBounds(btScalar margin) const {
+    btVector3 low, high, lowEnd, highEnd;
+    shape.getAabb(from, low, high);
+    shape.getAabb(to, lowEnd, highEnd);
+    low.setMin(lowEnd);
+    high.setMax(highEnd);
+    const btVector3 widen(margin, margin, margin);
+    return btDbvtVolume::FromMM(low - widen, high + widen);
+  }
+};
+
 }  // namespace
 
 std::optional<RaycastHit> raycast(Scene& scene, glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -251,6 +303,63 @@ std::optional<RaycastHit> capsuleCast(Scene& scene, glm::vec3 p1, glm::vec3 p2, 
   const btCapsuleShape capsule(radius, length);
   const glm::quat turn(glm::vec3(0, 1, 0), spine / length);
   return sweep(scene, capsule, toBt(turn), (p1 + p2) * 0.5f, direction, maxDistance, {layerMask, triggers});
+}
+
+std::optional<RaycastHit> capsuleCastNearest(Scene& scene, glm::vec3 p1, glm::vec3 p2, float radius,
+                                             std::span<const glm::vec3> offsets, glm::vec3 direction,
+                                             float maxDistance, std::uint32_t layerMask, QueryTriggers triggers) {
+  std::optional<RaycastHit> nearest;
+  const auto keepNearer = [&nearest](const std::optional<RaycastHit>& hit) {
+    if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+  };
+  const bool degenerate = !(radius > 0.0f) || std::any_of(offsets.begin(), offsets.end(), [&](glm::vec3 o) {
+    return !(glm::length((p2 + o) - (p1 + o)) > 1e-6f);
+  });
+  if (degenerate) {
+    for (const glm::vec3 o : offsets) keepNearer(capsuleCast(scene, p1 + o, p2 + o, radius, direction, maxDistance, layerMask, triggers));
+    return nearest;
+  }
+  if (offsets.empty() || !usableDirection(direction, maxDistance) || maxDistance <= 0.0f) return std::nullopt;
+  PhysicsWorld& world = PhysicsWorld::of(scene);
+  world.flushChanges();
+
+  // One walk of the broadphase along the first capsule's path, with bounds wide enough for all of
+  // them (and a centimetre to spare for rounding), finds every object any of the casts would
+  // have found on its own, in the same order.
+  constexpr btScalar kSpare = 0.01f;
+  const CapsuleSweep first(p1 + offsets[0], p2 + offsets[0], radius, direction, maxDistance);
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+  for (const glm::vec3 o : offsets) {
+    const CapsuleSweep cast(p1 + o, p2 + o, radius, direction, maxDistance);
+    btVector3 castLow, castHigh;
+    cast.shape.getAabb(btTransform(cast.from.getBasis(), cast.from.getOrigin() - first.from.getOrigin()), castLow,
+                       castHigh);
+    low.setMin(castLow);
+    high.setMax(castHigh);
+  }
+  const btVector3 spare(kSpare, kSpare, kSpare);
+  static thread_local std::vector<const btBroadphaseProxy*> found;
+  found.clear();
+  BoundsCollector walk(found, first.to.getOrigin() - first.from.getOrigin());
+  world.bulletWorld().getBroadphase()->rayTest(first.from.getOrigin(), first.to.getOrigin(), walk, low - spare,
+                                               high + spare);
+
+  // Each cast then tests, as Bullet's own sweep would, the objects whose bounds meet its path.
+  for (const glm::vec3 o : offsets) {
+    const CapsuleSweep cast(p1 + o, p2 + o, radius, direction, maxDistance);
+    const btDbvtVolume path = cast.sweptBounds(kSpare);
+    SweepCollector collector({layerMask, triggers}, maxDistance);
+    for (const btBroadphaseProxy* proxy : found) {
+      // The world's broadphase is a btDbvtBroadphase: its proxies hold their tree leaves.
+      if (!Intersect(static_cast<const btDbvtProxy*>(proxy)->leaf->volume, path)) continue;
+      if (!collector.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) continue;
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      btCollisionWorld::objectQuerySingle(&cast.shape, cast.from, cast.to, object, object->getCollisionShape(),
+                                          object->getWorldTransform(), collector, 0.0f);
+    }
+    keepNearer(collector.hit);
+  }
+  return nearest;
 }
 
 std::vector<Collider*> overlapSphere(Scene& scene, glm::vec3 centre, float radius, std::uint32_t layerMask,

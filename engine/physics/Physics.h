@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -67,6 +68,15 @@ std::optional<RaycastHit> sphereCast(Scene& scene, glm::vec3 origin, float radiu
 std::optional<RaycastHit> capsuleCast(Scene& scene, glm::vec3 p1, glm::vec3 p2, float radius, glm::vec3 direction,
                                       float maxDistance = INFINITY, std::uint32_t layerMask = kDefaultRaycastLayers,
                                       QueryTriggers triggers = QueryTriggers::Collide);
+/// The nearest hit of one capsule cast from several places side by side: capsuleCast from
+/// p1 + offset, p2 + offset for each of `offsets`, with the same other arguments, and of their
+/// hits the nearest (the earlier offset's of equal ones). One walk through the world's bounds
+/// serves every cast, so a probe made of parallel strips costs little more than one strip.
+std::optional<RaycastHit> capsuleCastNearest(Scene& scene, glm::vec3 p1, glm::vec3 p2, float radius,
+                                             std::span<const glm::vec3> offsets, glm::vec3 direction,
+                                             float maxDistance = INFINITY,
+                                             std::uint32_t layerMask = kDefaultRaycastLayers,
+                                             QueryTriggers triggers = QueryTriggers::Collide);
 /// Colliders touching or inside the sphere, each once, in no particular order.
 std::vector<Collider*> overlapSphere(Scene& scene, glm::vec3 centre, float radius,
                                      std::uint32_t layerMask = kAllLayers,

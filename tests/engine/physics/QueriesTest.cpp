@@ -148,6 +148,62 @@ TEST_F(PhysicsTest, ShapeCastsAndOverlaps) {
   EXPECT_EQ(overlapSphere(scene, {1, 0, 5}, 6.0f).size(), 2u);
 }
 
+TEST_F(PhysicsTest, ParallelCapsuleCastsFindWhatEachWouldFindAlone) {
+  // Posts along the lanes of three strips 1 m apart, a post in the gap between two strips, a
+  // body, a trigger and a wall that two strips meet at the same distance (the first strip's hit
+  // counts); straight and slanting paths.
+  box("left_post", {-1, 0, 6}, {0.2f, 2, 0.2f});
+  box("right_post", {1, 0, 4}, {0.2f, 2, 0.2f});
+  box("gap_post", {0.5f, 0, 2}, {0.2f, 2, 0.2f});
+  GameObject& gate = box("gate", {0, 0, 3}, {0.2f, 2, 0.2f});
+  gate.getComponent<BoxCollider>()->setTrigger(true);
+  GameObject& rolling = ball("rolling", {-1, 0, 9}, 0.3f);
+  rolling.getComponent<Rigidbody>()->useGravity = false;
+  box("wall", {0, 0, 12}, {6, 2, 0.2f});
+  steps(1);
+  const glm::vec3 bottom(0, -0.5f, 0), top(0, 0.5f, 0);
+  const std::vector<glm::vec3> threeStrips = {{0, 0, 0}, {-1, 0, 0}, {1, 0, 0}};
+  struct Case {
+    std::vector<glm::vec3> offsets;
+    glm::vec3 direction;
+    float distance;
+    QueryTriggers triggers;
+    std::optional<std::string> expected;
+  } cases[] = {
+      {threeStrips, {0, 0, 1}, 20, QueryTriggers::Ignore, "right_post"},
+      {threeStrips, {0, 0, 1}, 20, QueryTriggers::Collide, "gate"},
+      {threeStrips, {0, 0, 1}, 3.5f, QueryTriggers::Ignore, std::nullopt},
+      {{{0, 0, 0}, {-1, 0, 0}}, {0, 0, 1}, 20, QueryTriggers::Ignore, "left_post"},
+      {{{-1, 0, 0}}, {0, 0, 1}, 8, QueryTriggers::Ignore, "left_post"},
+      {{{-1, 0, 7}}, {0, 0, 1}, 20, QueryTriggers::Ignore, "rolling"},
+      {{{0, 0, 7}, {2, 0, 7}}, {0, 0, 1}, 20, QueryTriggers::Ignore, "wall"},
+      {{{-3, 0, 0}, {-2, 0, 1}}, {0.3f, 0, 1}, 20, QueryTriggers::Ignore, "wall"},
+      {threeStrips, {0.6f, 0, 1}, 20, QueryTriggers::Ignore, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<RaycastHit> alone;
+    for (const glm::vec3 o : c.offsets)
+      if (auto hit = capsuleCast(scene, bottom + o, top + o, 0.05f, c.direction, c.distance, kDefaultRaycastLayers,
+                                 c.triggers);
+          hit && (!alone || hit->distance < alone->distance))
+        alone = hit;
+    const auto together =
+        capsuleCastNearest(scene, bottom, top, 0.05f, c.offsets, c.direction, c.distance, kDefaultRaycastLayers, c.triggers);
+    const std::string label = c.expected.value_or("nothing") + " along (" + std::to_string(c.direction.x) + ", " +
+                              std::to_string(c.offsets.size()) + " strips)";
+    ASSERT_EQ(together.has_value(), alone.has_value()) << label;
+    if (c.expected) {
+      ASSERT_TRUE(together) << label;
+      EXPECT_EQ(together->object->name(), *c.expected) << label;
+    }
+    if (!together) continue;
+    EXPECT_EQ(together->collider, alone->collider) << label;
+    EXPECT_EQ(together->distance, alone->distance) << label;
+    EXPECT_EQ(together->point, alone->point) << label;
+    EXPECT_EQ(together->normal, alone->normal) << label;
+  }
+}
+
 TEST_F(PhysicsTest, AnOverlapCanPassOverTerrainAndStaticMeshesButNothingElse) {
   auto quad = std::make_shared<Mesh>();
   quad->positions = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
