@@ -154,9 +154,14 @@ protected:
   void predictUnconstraintMotion(btScalar timeStep) override;
 };
 
+/// The pools Bullet keeps its contact manifolds and pair algorithms in. Its defaults of 4096 each
+/// are megabytes, zeroed as a world is made: a location's start paid for them in page faults.
+/// Past a pool's end Bullet takes memory from the heap instead, which changes no result.
+btDefaultCollisionConstructionInfo collisionPools();
+
 struct WorldState {
   WorldState();
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{collisionPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
