@@ -12,9 +12,14 @@ namespace {
 
 using nlohmann::json;
 
-// JSON pointer escaping of one key.
-std::string pointerKey(const std::string& key) {
+// `path` with one more key, escaped as a JSON pointer. Every object, component and setting read
+// has its path made, so keys without '~' or '/' (nearly all) are appended as they stand.
+std::string at(const std::string& path, const std::string& key) {
   std::string out;
+  out.reserve(path.size() + 1 + key.size());
+  out += path;
+  out += '/';
+  if (key.find_first_of("~/") == std::string::npos) return out += key;
   for (char c : key) {
     if (c == '~')
       out += "~0";
@@ -26,7 +31,6 @@ std::string pointerKey(const std::string& key) {
   return out;
 }
 
-std::string at(const std::string& path, const std::string& key) { return path + "/" + pointerKey(key); }
 std::string at(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
 
 std::vector<std::string> splitPath(const std::string& path) {
@@ -228,8 +232,9 @@ void SceneFiles::Builder::readComponent(const json& j, const std::string& path, 
     error(at(path, "settings"), "expected an object of settings");
     return;
   }
+  const std::string settingsPath = at(path, "settings");
   for (const auto& item : settings.items()) {
-    const std::string fieldPath = at(at(path, "settings"), item.key());
+    const std::string fieldPath = at(settingsPath, item.key());
     const FieldInfo* field = info->findField(item.key());
     if (!field)
       error(fieldPath, "unknown setting \"" + item.key() + "\" of class " + className);
