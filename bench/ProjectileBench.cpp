@@ -48,7 +48,7 @@ struct Range {
       engine::GameObject& crate = scene.createObject("Crate");
       crate.transform().setPosition({float(i % 20) * 3.0f - 30.0f, 0.5f, float(i / 20) * 3.0f - 15.0f});
       crate.addComponent<engine::BoxCollider>();
-      crate.addComponent<engine::Rigidbody>().mass = 5.0f;
+      crate.addComponent<engine::Rigidbody>().setMass(5.0f);
     }
     for (int i = 0; i < kProjectiles; ++i) {
       engine::GameObject& shot = scene.createObject("Rocket");

@@ -108,7 +108,7 @@ void Drone_controleNew::DroneControll() {
   ThrustInput thrust;
   thrust.throttle = pVisotaJoy;
   thrust.motorFactor = pSpeedVisota;
-  thrust.mass = rb->mass;
+  thrust.mass = rb->mass();
   thrust.verticalVelocity = rb->velocity().y;
   thrust.damaged = ifDamaged;
   if (ifDamaged) thrust.damageFactor = scene().random().range(0.7f, 1.1f);

@@ -28,7 +28,31 @@ void GameObject::setTag(std::string tag) {
   m_scene->onRetagged(*this, old);
 }
 
-void GameObject::setLayer(int layer) { m_layer = std::clamp(layer, 0, 31); }
+void GameObject::setLayer(int layer) {
+  const int clamped = std::clamp(layer, 0, 31);
+  if (clamped == m_layer) return;
+  m_layer = clamped;
+  tellWatchers(ObjectChange::Layer);
+}
+
+void GameObject::addWatcher(ObjectWatcher& watcher) {
+  watcher.m_nextWatcher = m_watchers;
+  m_watchers = &watcher;
+}
+
+void GameObject::removeWatcher(ObjectWatcher& watcher) {
+  for (ObjectWatcher** link = &m_watchers; *link; link = &(*link)->m_nextWatcher)
+    if (*link == &watcher) {
+      *link = watcher.m_nextWatcher;
+      watcher.m_nextWatcher = nullptr;
+      return;
+    }
+}
+
+void GameObject::tellSubtree(ObjectChange change) const {
+  tellWatchers(change);
+  for (const GameObject* child : m_children) child->tellSubtree(change);
+}
 
 void GameObject::setActive(bool active) {
   if (active == m_activeSelf) return;
@@ -104,6 +128,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     m_transform.setLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
   }
   refreshActiveInHierarchy(parent ? parent->m_activeInHierarchy : true);
+  tellSubtree(ObjectChange::Parent);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -80,6 +81,14 @@ public:
   template <class T>
   T* getComponentInParent() const;
 
+  /// Watchers are told of this object's changes (see ObjectWatcher) until removed; a watcher is
+  /// removed before it or the object goes.
+  void addWatcher(ObjectWatcher& watcher);
+  void removeWatcher(ObjectWatcher& watcher);
+  void tellWatchers(ObjectChange change) const {
+    for (ObjectWatcher* w = m_watchers; w; w = w->m_nextWatcher) w->objectChanged(change);
+  }
+
   /// Destroys this object and its descendants at the end of the frame, or after `delaySeconds`
   /// of game time.
   void destroy(float delaySeconds = 0.0f);
@@ -93,6 +102,7 @@ public:
 private:
   friend class Scene;
   void refreshActiveInHierarchy(bool parentActive);
+  void tellSubtree(ObjectChange change) const;
 
   Scene* m_scene;  // changes when a staged scene's objects move into a live one (Scene::moveIn)
   ObjectId m_id;
@@ -108,6 +118,7 @@ private:
   std::uint64_t m_subtreeVersion = 0;
   std::vector<GameObject*> m_children;
   std::vector<std::unique_ptr<Behaviour>> m_components;
+  ObjectWatcher* m_watchers = nullptr;  // a list through ObjectWatcher::m_nextWatcher
 };
 
 template <class T>

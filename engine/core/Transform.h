@@ -75,9 +75,9 @@ public:
 private:
   friend class GameObject;
   const Transform* parent() const;
-  // Marks the cached world pose of this transform and its descendants stale. A stale transform
-  // has only stale descendants (a descendant's pose is computed through its ancestors), so the
-  // walk stops at one that is stale already.
+  // Marks the cached world pose of this transform and its descendants stale, and tells their
+  // objects' watchers. A stale transform has only stale descendants (a descendant's pose is
+  // computed through its ancestors), so the walk stops at one that is stale already.
   void invalidate();
   void updateWorld() const;
 

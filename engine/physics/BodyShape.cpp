@@ -148,8 +148,8 @@ void applyBodySettings(PhysicsWorld& world, Rigidbody& body) {
   // Out of the world and back in, so that pairs are filtered again for the new flags and layer.
   if (b.isInWorld()) w.world.removeRigidBody(&b);
   const bool wasKinematic = s.isKinematic;
-  s.mass = body.mass;
-  s.isKinematic = body.isKinematic;
+  s.mass = body.mass();
+  s.isKinematic = body.isKinematic();
   s.layer = body.gameObject().layer();
   int flags = b.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   if (s.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;

@@ -25,9 +25,11 @@ void Collider::setCenter(const glm::vec3& center) { change(m_center, center); }
 
 void Collider::settingsChanged() {
   ++m_revision;
+  if (!m_state) return;
+  queueChanged(*m_state);
   // A trigger is never part of a body: the attachment is worked out again before the next step
   // or query.
-  if (m_state && m_isTrigger != m_state->trigger) m_state->world->state().attachmentsDirty = true;
+  if (m_isTrigger != m_state->trigger) queueAttach(*m_state);
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return m_state ? m_state->body : nullptr; }

@@ -86,6 +86,7 @@ void buildJoints(PhysicsWorld& world) {
     js.bodyA = sa.body.get();
     js.bodyB = b ? &bodyB : nullptr;
     sa.body->activate(true);
+    queueSync(sa);
   }
 }
 

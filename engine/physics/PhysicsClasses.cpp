@@ -36,12 +36,12 @@ void Collider::describeCommon(ClassBuilder<T>& c) {
 }
 
 void Rigidbody::describe(ClassBuilder<Rigidbody>& c) {
-  c.field("mass", &Rigidbody::mass)
+  c.field("mass", &Rigidbody::m_mass, &Rigidbody::settingsRead)
       .field("drag", &Rigidbody::drag)
       .field("angularDrag", &Rigidbody::angularDrag)
       .field("maxAngularVelocity", &Rigidbody::maxAngularVelocity)
       .field("useGravity", &Rigidbody::useGravity)
-      .field("isKinematic", &Rigidbody::isKinematic)
+      .field("isKinematic", &Rigidbody::m_isKinematic, &Rigidbody::settingsRead)
       .field("interpolate", &Rigidbody::interpolate);
 }
 

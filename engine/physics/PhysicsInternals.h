@@ -12,6 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ObjectWatcher.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactDelivery.h"
 #include "engine/physics/Joint.h"
@@ -51,8 +52,12 @@ public:
 inline constexpr float kSleepLinearSpeed = 0.1f;   // m/s below which a body may fall asleep
 inline constexpr float kSleepAngularSpeed = 0.1f;  // rad/s
 
-struct BodyState {
+/// Watches the body's object: a Transform written by code or a new layer queues the body for the
+/// next sync.
+struct BodyState final : ObjectWatcher {
+  void objectChanged(ObjectChange change) override;
   PhysicsWorld* world = nullptr;
+  Rigidbody* self = nullptr;
   std::unique_ptr<btRigidBody> body;
   KinematicTarget kinematic;
   btEmptyShape emptyShape;
@@ -63,7 +68,7 @@ struct BodyState {
   btVector3 unitInertia{0.1f, 0.1f, 0.1f};                     // inertia for a mass of 1 kg
   btTransform centerOfMass = btTransform::getIdentity();       // in the object's unscaled frame
   bool shapeDirty = true;
-  // Settings as last applied, compared before each step.
+  // Settings as last applied.
   float mass = 1.0f;
   bool useGravity = true;
   bool isKinematic = false;
@@ -78,6 +83,7 @@ struct BodyState {
   glm::vec3 force{0.0f}, acceleration{0.0f}, torque{0.0f}, angularAcceleration{0.0f};
   glm::vec3 stepVelocity{0.0f};  // linear velocity going into the last Bullet step
   bool stepping = false;         // in WorldState::stepping
+  bool queued = false;           // in WorldState::bodiesToSync
 };
 
 /// What a collider's shape was built from, compared before each step.
@@ -89,8 +95,12 @@ struct ShapeKey {
   friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
 };
 
-struct ColliderState {
+/// Watches the collider's object: a Transform written, a new layer or a new parent queues the
+/// collider for the next sync (and a new parent for its attachment to be worked out again).
+struct ColliderState final : ObjectWatcher {
+  void objectChanged(ObjectChange change) override;
   PhysicsWorld* world = nullptr;
+  Collider* self = nullptr;
   Rigidbody* body = nullptr;   // attached body, if any
   bool inBody = false;         // part of the body's shape; otherwise a stand-alone object
   bool trigger = false;        // as last applied
@@ -98,14 +108,16 @@ struct ColliderState {
   bool moving = false;         // a stand-alone object that moves: trigger of a body, controller
   bool isController = false;
   bool resolved = false;       // attachment worked out since it joined the world
+  bool queued = false;         // in WorldState::changedColliders
+  bool attachQueued = false;   // in WorldState::unattached
   glm::vec3 velocity{0.0f};    // of a controller's last move (m/s)
   std::size_t index = 0;       // in WorldState::colliders
   std::unique_ptr<btCollisionObject> object;  // stand-alone object (static, trigger, controller)
   std::shared_ptr<btCollisionShape> shape;
   ShapeKey key;
   Pose pushed;
-  // The settings revision and the Transform's changeCount as last looked at: while both stand,
-  // the sync passes the collider by.
+  // The settings revision and the Transform's changeCount as last looked at: a queued collider
+  // whose both stand is passed by.
   std::uint32_t seenRevision = 0;
   std::uint32_t seenChanges = 0;
   bool valid = false;  // the settings made a shape
@@ -178,11 +190,17 @@ struct WorldState {
   std::vector<Rigidbody*> stepping;
   std::vector<Collider*> colliders;
   std::vector<Joint*> joints;
-  bool attachmentsDirty = true;  // every collider's attachment is to be looked at again
-  bool collidersUnattached = false;  // some collider is new or was taken out of its body
-  bool shapesDirty = false;  // some body's shapeDirty is set
+  // What the next sync and structure flush look at, instead of everything: the bodies the last
+  // step moved and those written to since; colliders whose settings, Transform or layer changed;
+  // colliders whose body is to be worked out again (new, let go by their body, under a new
+  // parent, made or unmade a trigger). A sleeping body and still scenery are in none of them.
+  // An entry whose owner left the world is nulled, so that a pass over a list may go on while
+  // callbacks take colliders out.
+  std::vector<Rigidbody*> bodiesToSync;
+  std::vector<Collider*> changedColliders;
+  std::vector<Collider*> unattached;
+  bool shapesDirty = false;  // some queued body's shapeDirty is set
   bool jointsDirty = false;
-  std::uint64_t structureVersion = ~std::uint64_t(0);
   double lastStepTime = 0.0;
   float lastStepLength = 0.02f;
   std::uint64_t stepCount = 0;
@@ -207,6 +225,14 @@ struct PhysicsAccess {
     return j.makeConstraint(a, b, frameA, frameB);
   }
 };
+
+// Queues (WorldSync.cpp): each entry once, however often it is queued before the next look.
+/// The body is looked at by the next sync: written to by code, or woken.
+void queueSync(BodyState& state);
+/// The collider is looked at by the next sync: its settings changed.
+void queueChanged(ColliderState& state);
+/// The collider's attachment to a body is worked out again by the next structure flush.
+void queueAttach(ColliderState& state);
 
 // Registration (WorldSync.cpp): called from the behaviours' onEnable/onDisable.
 void addBody(PhysicsWorld& world, Rigidbody& body);

@@ -29,13 +29,13 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Behaviour(other),
-      mass(other.mass),
       drag(other.drag),
       angularDrag(other.angularDrag),
       maxAngularVelocity(other.maxAngularVelocity),
       useGravity(other.useGravity),
-      isKinematic(other.isKinematic),
-      interpolate(other.interpolate) {}
+      interpolate(other.interpolate),
+      m_mass(other.m_mass),
+      m_isKinematic(other.m_isKinematic) {}
 
 Rigidbody::~Rigidbody() = default;
 
@@ -46,21 +46,35 @@ void Rigidbody::onDisable() {
 }
 
 void Rigidbody::setMass(float kilograms) {
-  mass = kilograms;
-  if (m_state) applyBodySettings(*m_state->world, *this);
+  m_mass = kilograms;
+  if (!m_state) return;
+  applyBodySettings(*m_state->world, *this);
+  queueSync();
 }
 
 void Rigidbody::setKinematic(bool on) {
-  isKinematic = on;
-  if (m_state) applyBodySettings(*m_state->world, *this);
+  m_isKinematic = on;
+  if (!m_state) return;
+  applyBodySettings(*m_state->world, *this);
+  queueSync();
 }
+
+void Rigidbody::settingsRead() {
+  if (m_state && (m_mass != m_state->mass || m_isKinematic != m_state->isKinematic)) {
+    applyBodySettings(*m_state->world, *this);
+    queueSync();
+  }
+}
+
+void Rigidbody::queueSync() { engine::queueSync(*m_state); }
 
 glm::vec3 Rigidbody::velocity() const { return m_state ? toGlm(m_state->body->getLinearVelocity()) : glm::vec3(0.0f); }
 
 void Rigidbody::setVelocity(glm::vec3 metresPerSecond) {
-  if (!m_state || isKinematic) return;
+  if (!m_state || m_isKinematic) return;
   m_state->body->setLinearVelocity(toBt(metresPerSecond));
   m_state->body->activate(true);
+  queueSync();
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
@@ -68,14 +82,15 @@ glm::vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(glm::vec3 radiansPerSecond) {
-  if (!m_state || isKinematic) return;
+  if (!m_state || m_isKinematic) return;
   m_state->body->setAngularVelocity(toBt(radiansPerSecond));
   m_state->body->activate(true);
+  queueSync();
 }
 
 void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
   PROPSTORM_ASSERT(isFinite(force), "Rigidbody::addForce was given a force that is not finite");
-  if (!m_state || isKinematic || force == glm::vec3(0.0f)) return;
+  if (!m_state || m_isKinematic || force == glm::vec3(0.0f)) return;
   BodyState& s = *m_state;
   btRigidBody& b = *s.body;
   switch (mode) {
@@ -85,13 +100,14 @@ void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
     case ForceMode::VelocityChange: b.setLinearVelocity(b.getLinearVelocity() + toBt(force)); break;
   }
   b.activate(true);
+  queueSync();
 }
 
 void Rigidbody::addRelativeForce(glm::vec3 force, ForceMode mode) { addForce(rotation() * force, mode); }
 
 void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
   PROPSTORM_ASSERT(isFinite(torque), "Rigidbody::addTorque was given a torque that is not finite");
-  if (!m_state || isKinematic || torque == glm::vec3(0.0f)) return;
+  if (!m_state || m_isKinematic || torque == glm::vec3(0.0f)) return;
   BodyState& s = *m_state;
   btRigidBody& b = *s.body;
   switch (mode) {
@@ -103,6 +119,7 @@ void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
     case ForceMode::VelocityChange: b.setAngularVelocity(b.getAngularVelocity() + toBt(torque)); break;
   }
   b.activate(true);
+  queueSync();
 }
 
 void Rigidbody::addRelativeTorque(glm::vec3 torque, ForceMode mode) { addTorque(rotation() * torque, mode); }
@@ -113,16 +130,19 @@ void Rigidbody::addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceM
 }
 
 void Rigidbody::sleep() {
-  if (!m_state || isKinematic) return;
+  if (!m_state || m_isKinematic) return;
   btRigidBody& b = *m_state->body;
   b.setLinearVelocity(btVector3(0, 0, 0));
   b.setAngularVelocity(btVector3(0, 0, 0));
   m_state->force = m_state->acceleration = m_state->torque = m_state->angularAcceleration = glm::vec3(0.0f);
   b.setActivationState(ISLAND_SLEEPING);
+  queueSync();
 }
 
 void Rigidbody::wakeUp() {
-  if (m_state && !isKinematic) m_state->body->activate(true);
+  if (!m_state || m_isKinematic) return;
+  m_state->body->activate(true);
+  queueSync();
 }
 
 bool Rigidbody::isSleeping() const { return m_state && m_state->body->getActivationState() == ISLAND_SLEEPING; }
@@ -146,6 +166,7 @@ void Rigidbody::movePosition(glm::vec3 worldPosition) {
   const glm::quat r = rotation();
   m_state->moveTarget = {worldPosition, r};
   m_state->hasMoveTarget = true;
+  queueSync();
 }
 
 void Rigidbody::moveRotation(glm::quat worldRotation) {
@@ -156,6 +177,7 @@ void Rigidbody::moveRotation(glm::quat worldRotation) {
   const glm::vec3 p = position();
   m_state->moveTarget = {p, glm::normalize(worldRotation)};
   m_state->hasMoveTarget = true;
+  queueSync();
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {

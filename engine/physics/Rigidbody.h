@@ -24,23 +24,23 @@ enum class ForceMode { Force, Impulse, Acceleration, VelocityChange };
 
 /// A simulated rigid body on its object. Its shape is made from the enabled solid colliders on
 /// its object and on children that have no Rigidbody of their own; mass is spread over them by
-/// volume, so the centre of mass and inertia follow the colliders. The fields are re-read before
-/// every physics step (a changed mass, drag, gravity or kinematic flag takes effect then); the
-/// setters apply at once. Per step, after the forces: v ← v·max(0, 1 − drag·Δt), and the same for
-/// the angular velocity with angularDrag, which is then capped at maxAngularVelocity. Continuous
-/// forces are cleared after each step.
+/// volume, so the centre of mass and inertia follow the colliders. Mass and the kinematic flag
+/// are set through setters (scene files and scenarios too), which apply at once; drag, gravity
+/// and the spin cap are fields read by every step that moves the body (a sleeping body has
+/// nothing to read them for until it wakes). Per step, after the forces:
+/// v ← v·max(0, 1 − drag·Δt), and the same for the angular velocity with angularDrag, which is
+/// then capped at maxAngularVelocity. Continuous forces are cleared after each step.
 /// A dynamic body writes its pose to its Transform after every step; a Transform moved by code is
-/// picked up before the next step (a teleport).
+/// picked up before the next step (a teleport). Only bodies that move or were written to cost
+/// anything per step: one asleep and left alone is passed by.
 class Rigidbody : public Behaviour {
 public:
-  float mass = 1.0f;           ///< kilograms, > 0
   float drag = 0.0f;           ///< linear drag per second (see the class comment)
   float angularDrag = 0.05f;   ///< angular drag per second
   /// Spin cap in rad/s, applied after each step's torques and drag; unlimited unless set. A
   /// light body given a large torque would otherwise spin at hundreds of turns per second.
   float maxAngularVelocity = std::numeric_limits<float>::infinity();
   bool useGravity = true;      ///< the world's gravity acts on this body
-  bool isKinematic = false;    ///< moved only by code (movePosition/moveRotation), pushes others
   bool interpolate = false;    ///< renderPosition/renderRotation blend the last two steps
 
   Rigidbody();
@@ -48,7 +48,11 @@ public:
   ~Rigidbody() override;
   static void describe(ClassBuilder<Rigidbody>& c);
 
+  /// Kilograms, > 0.
+  float mass() const { return m_mass; }
   void setMass(float kilograms);
+  /// Moved only by code (movePosition/moveRotation), pushes others.
+  bool isKinematic() const { return m_isKinematic; }
   void setKinematic(bool on);
 
   /// Linear velocity in m/s, world axes.
@@ -99,6 +103,12 @@ protected:
 private:
   friend struct PhysicsAccess;
   Pose nextPose() const;
+  // After a scene file or scenario wrote mass or isKinematic.
+  void settingsRead();
+  // The next sync looks at the body: it was written to or woken.
+  void queueSync();
+  float m_mass = 1.0f;
+  bool m_isKinematic = false;
   std::unique_ptr<BodyState> m_state;  // Bullet body while enabled in a live scene
 };
 

@@ -9,17 +9,32 @@
 namespace engine {
 namespace {
 
-// Whether the object or one of its ancestors was stamped by a change of the scene's structure
-// after `version`.
-bool changedSince(const GameObject& object, std::uint64_t version) {
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (o->subtreeVersion() > version) return true;
-  return false;
-}
-
 void markShapeDirty(WorldState& w, BodyState& s) {
   s.shapeDirty = true;
   w.shapesDirty = true;
+  queueSync(s);
+}
+
+// A queue in the order of the world's lists, without the entries of those that left: taken in
+// that order, changes reach Bullet as a pass over everything would hand them over.
+template <class T>
+void sortByIndex(std::vector<T*>& queue) {
+  std::erase(queue, nullptr);
+  std::sort(queue.begin(), queue.end(),
+            [](const T* a, const T* b) { return PhysicsAccess::state(*a)->index < PhysicsAccess::state(*b)->index; });
+}
+
+template <class T>
+void unqueue(std::vector<T*>& queue, const T& item) {
+  if (const auto it = std::find(queue.begin(), queue.end(), &item); it != queue.end()) *it = nullptr;
+}
+
+// Every collider in the world under `object`, its own included.
+void queueAttachUnder(const GameObject& object) {
+  for (const auto& component : object.components())
+    if (auto* c = dynamic_cast<Collider*>(component.get()))
+      if (ColliderState* cs = PhysicsAccess::state(*c)) queueAttach(*cs);
+  for (const GameObject* child : object.children()) queueAttachUnder(*child);
 }
 
 // The nearest Rigidbody in the world at or above the collider's object.
@@ -119,15 +134,17 @@ void teleport(BodyState& s, const Pose& pose) {
 void releaseColliders(WorldState& w, const Rigidbody& body, GameObject& object) {
   for (const auto& component : object.components())
     if (auto* c = dynamic_cast<Collider*>(component.get()))
-      if (ColliderState* cs = PhysicsAccess::state(*c); cs && cs->body == &body) detach(w, *c, *cs);
+      if (ColliderState* cs = PhysicsAccess::state(*c); cs && cs->body == &body) {
+        detach(w, *c, *cs);
+        queueAttach(*cs);
+      }
   for (GameObject* child : object.children()) releaseColliders(w, body, *child);
 }
 
-// A body's settings, pending move and Transform written by code, handed to Bullet.
+// A body's layer, shape, pending move and Transform written by code, handed to Bullet.
 void syncBody(PhysicsWorld& world, Rigidbody& body) {
   BodyState& s = *PhysicsAccess::state(body);
-  if (body.isKinematic != s.isKinematic || body.mass != s.mass || body.gameObject().layer() != s.layer)
-    applyBodySettings(world, body);
+  if (body.gameObject().layer() != s.layer) applyBodySettings(world, body);
   if (s.shapeDirty) rebuildBodyShape(world, body);
   const Transform& t = body.transform();
   if (s.hasMoveTarget) {
@@ -158,12 +175,38 @@ void swapRemove(std::vector<T*>& list, std::size_t index) {
 
 }  // namespace
 
+void BodyState::objectChanged(ObjectChange) { queueSync(*this); }
+
+void ColliderState::objectChanged(ObjectChange change) {
+  queueChanged(*this);
+  if (change == ObjectChange::Parent) queueAttach(*this);
+}
+
+void queueSync(BodyState& s) {
+  if (s.queued) return;
+  s.queued = true;
+  s.world->state().bodiesToSync.push_back(s.self);
+}
+
+void queueChanged(ColliderState& cs) {
+  if (cs.queued) return;
+  cs.queued = true;
+  cs.world->state().changedColliders.push_back(cs.self);
+}
+
+void queueAttach(ColliderState& cs) {
+  if (cs.attachQueued) return;
+  cs.attachQueued = true;
+  cs.world->state().unattached.push_back(cs.self);
+}
+
 void addBody(PhysicsWorld& world, Rigidbody& body) {
   WorldState& w = world.state();
   auto& slot = PhysicsAccess::slot(body);
   slot = std::make_unique<BodyState>();
   BodyState& s = *slot;
   s.world = &world;
+  s.self = &body;
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &s.emptyShape);
   s.body = std::make_unique<btRigidBody>(info);
   btRigidBody& b = *s.body;
@@ -177,25 +220,22 @@ void addBody(PhysicsWorld& world, Rigidbody& body) {
   w.bodies.push_back(&body);
   markShapeDirty(w, s);
   applyBodySettings(world, body);
-  // Made or woken with its object, the object is stamped and the colliders under it are looked
-  // at again; a body only switched on is not, and all are.
-  if (body.gameObject().subtreeVersion() > w.structureVersion)
-    w.collidersUnattached = true;
-  else
-    w.attachmentsDirty = true;
+  body.gameObject().addWatcher(s);
+  // Only the colliders under its object may belong to it.
+  queueAttachUnder(body.gameObject());
 }
 
 void removeBody(PhysicsWorld& world, Rigidbody& body) {
   WorldState& w = world.state();
   auto& slot = PhysicsAccess::slot(body);
+  body.gameObject().removeWatcher(*slot);
   releaseJointsOf(world, slot->body.get());
   releaseColliders(w, body, body.gameObject());
   if (slot->body->isInWorld()) w.world.removeRigidBody(slot->body.get());
   if (slot->stepping) std::erase(w.stepping, &body);
+  if (slot->queued) unqueue(w.bodiesToSync, body);
   swapRemove(w.bodies, slot->index);
   slot.reset();
-  // Only the colliders it held change: they were detached and are found again.
-  w.collidersUnattached = true;
 }
 
 void addCollider(PhysicsWorld& world, Collider& collider) {
@@ -203,41 +243,43 @@ void addCollider(PhysicsWorld& world, Collider& collider) {
   auto& slot = PhysicsAccess::slot(collider);
   slot = std::make_unique<ColliderState>();
   slot->world = &world;
+  slot->self = &collider;
   slot->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
   slot->index = w.colliders.size();
   w.colliders.push_back(&collider);
-  w.collidersUnattached = true;
+  collider.gameObject().addWatcher(*slot);
+  queueAttach(*slot);
+  queueChanged(*slot);
 }
 
 void removeCollider(PhysicsWorld& world, Collider& collider) {
   WorldState& w = world.state();
   auto& slot = PhysicsAccess::slot(collider);
+  collider.gameObject().removeWatcher(*slot);
   world.forgetIgnoredPairsOf(collider);
   detach(w, collider, *slot);
+  if (slot->queued) unqueue(w.changedColliders, collider);
+  if (slot->attachQueued) unqueue(w.unattached, collider);
   swapRemove(w.colliders, slot->index);
   slot.reset();
 }
 
 void flushStructure(PhysicsWorld& world) {
   WorldState& w = world.state();
-  const std::uint64_t version = world.scene().structureVersion();
-  if (w.attachmentsDirty || w.collidersUnattached || version != w.structureVersion) {
-    // Only new colliders, those a removed body let go, and those whose object or an ancestor
-    // changed (made, moved to another parent, given or rid of a component) since the last look.
-    const bool all = w.attachmentsDirty;
-    const std::uint64_t seen = w.structureVersion;
-    w.attachmentsDirty = false;
-    w.collidersUnattached = false;
-    w.structureVersion = version;
-    // Index loop: exits sent while detaching may add or remove colliders.
-    for (std::size_t i = 0; i < w.colliders.size(); ++i) {
-      Collider& c = *w.colliders[i];
-      if (all || !PhysicsAccess::state(c)->resolved || changedSince(c.gameObject(), seen)) resolveAttachment(w, c);
-    }
+  if (!w.unattached.empty()) {
+    sortByIndex(w.unattached);
+    // Index loop: exits sent while detaching may add colliders or take them out (nulled).
+    for (std::size_t i = 0; i < w.unattached.size(); ++i)
+      if (Collider* c = w.unattached[i]) {
+        PhysicsAccess::state(*c)->attachQueued = false;
+        resolveAttachment(w, *c);
+      }
+    w.unattached.clear();
   }
   if (w.shapesDirty) {
     w.shapesDirty = false;
-    for (Rigidbody* body : w.bodies)
+    sortByIndex(w.bodiesToSync);
+    for (Rigidbody* body : w.bodiesToSync)
       if (PhysicsAccess::state(*body)->shapeDirty) rebuildBodyShape(world, *body);
   }
   if (w.jointsDirty) buildJoints(world);
@@ -246,18 +288,21 @@ void flushStructure(PhysicsWorld& world) {
 void syncBeforeStep(PhysicsWorld& world) {
   WorldState& w = world.state();
   flushStructure(world);
-  // Static scenery neither moves nor changes its settings: it costs two compares (and the
-  // layer's, which no revision counts).
-  for (std::size_t i = 0; i < w.colliders.size(); ++i) {
-    Collider& c = *w.colliders[i];
+  // Only what was written to: still scenery and sleeping bodies are in no queue.
+  sortByIndex(w.changedColliders);
+  for (Collider* queued : w.changedColliders) {
+    Collider& c = *queued;
     ColliderState& cs = *PhysicsAccess::state(c);
+    cs.queued = false;
+    // Read now, so that a later write to an ancestor tells the collider again.
     const Transform& t = c.transform();
+    const Pose now{t.position(), t.rotation()};
     if (c.settingsRevision() == cs.seenRevision && t.changeCount() == cs.seenChanges &&
         (cs.inBody || c.gameObject().layer() == cs.layer))
       continue;
     markSeen(c, cs);
     if (c.isTrigger() != cs.trigger) {
-      w.attachmentsDirty = true;
+      queueAttach(cs);
       continue;
     }
     if (cs.inBody) {
@@ -269,18 +314,19 @@ void syncBeforeStep(PhysicsWorld& world) {
       makeStandalone(w, c, cs);
       continue;
     }
-    if (!cs.object) continue;
-    const Pose now{t.position(), t.rotation()};
-    if (now == cs.pushed) continue;
+    if (!cs.object || now == cs.pushed) continue;
     cs.pushed = now;
     cs.object->setWorldTransform(standaloneTransform(c, now, cs.key.scale));
     if (!cs.moving) w.world.updateSingleAabb(cs.object.get());
   }
-  if (w.attachmentsDirty) flushStructure(world);
+  w.changedColliders.clear();
+  if (!w.unattached.empty()) flushStructure(world);
 
-  for (Rigidbody* body : w.bodies) {
-    syncBody(world, *body);
+  sortByIndex(w.bodiesToSync);
+  for (Rigidbody* body : w.bodiesToSync) {
     BodyState& s = *PhysicsAccess::state(*body);
+    s.queued = false;
+    syncBody(world, *body);
     // One that just fell asleep still has its last step's velocity to clear and its previous
     // pose to catch up with.
     if (s.isKinematic || s.body->isActive() || s.stepVelocity != glm::vec3(0.0f) || !(s.previous == s.pushed)) {
@@ -288,6 +334,7 @@ void syncBeforeStep(PhysicsWorld& world) {
       w.stepping.push_back(body);
     }
   }
+  w.bodiesToSync.clear();
 }
 
 void writeBack(PhysicsWorld& world) {
@@ -303,13 +350,12 @@ void writeBack(PhysicsWorld& world) {
     }
   });
   // Written in the order of `bodies`, as a body under another's object sees its parent's pose.
-  if (w.stepping.size() > began)
-    std::sort(w.stepping.begin(), w.stepping.end(), [](const Rigidbody* a, const Rigidbody* b) {
-      return PhysicsAccess::state(*a)->index < PhysicsAccess::state(*b)->index;
-    });
+  if (w.stepping.size() > began) sortByIndex(w.stepping);
   for (Rigidbody* body : w.stepping) {
     BodyState& s = *PhysicsAccess::state(*body);
     s.stepping = false;
+    // Looked at again by the next sync, which lets it go once it sleeps and has caught up.
+    queueSync(s);
     btRigidBody& b = *s.body;
     s.previous = s.pushed;
     if (s.isKinematic) s.stepVelocity = toGlm(b.getLinearVelocity());

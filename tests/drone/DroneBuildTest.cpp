@@ -36,7 +36,7 @@ TEST(DroneBuild, MassDragAndDrainFromTheStoredParts) {
     s.steps(1);
     const auto& d = s.drone();
     SCOPED_TRACE(testing::Message() << "frame " << c.frame << " motor " << c.motor << " battery " << c.battery);
-    EXPECT_NEAR(s.body().mass, c.mass, 1e-5f);
+    EXPECT_NEAR(s.body().mass(), c.mass, 1e-5f);
     EXPECT_NEAR(s.body().drag, c.drag, 1e-6f);
     EXPECT_NEAR(d.pSpeedRazryadBattary, c.drain, 1e-7f);
     EXPECT_FLOAT_EQ(d.pSpeedVisota, c.speedVisota);

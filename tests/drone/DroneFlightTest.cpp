@@ -117,7 +117,7 @@ TEST(DroneFlight, WindShareByFrameAndTheWallShelter) {
     s.body().setVelocity(glm::vec3(0.0f));
     s.steps(1);
     EXPECT_FLOAT_EQ(d.pWindStena, c.wall ? 0.0f : 1.0f);
-    const float expected = -3.0f * c.share / s.body().mass * DroneScene::kStep * (1.0f - 0.3f * DroneScene::kStep);
+    const float expected = -3.0f * c.share / s.body().mass() * DroneScene::kStep * (1.0f - 0.3f * DroneScene::kStep);
     EXPECT_NEAR(s.body().velocity().x, expected, 1e-4f) << "frame " << c.frame << " wall " << c.wall;
   }
 }

@@ -52,7 +52,7 @@ TEST_F(MotorTest, ForcesReachTheMotorsBodyEveryStep) {
   engine::PhysicsWorld::of(*m_scene).setGravity({0, 0, 0});
   auto& motor = m_scene->createObject("Motor");
   auto& body = motor.addComponent<engine::Rigidbody>();
-  body.mass = 0.5f;
+  body.setMass(0.5f);
   body.angularDrag = 0.0f;
   auto& engine = motor.addComponent<Engine>();
   engine.engNum = 2;

@@ -38,7 +38,7 @@ SandboxTest::Craft SandboxTest::makeCraft(float height, float maxPower) {
   craft.body->transform().setPosition({0.0f, height + 0.05f, 0.0f});
   craft.body->addComponent<engine::BoxCollider>().setSize({0.3f, 0.1f, 0.3f});
   auto& body = craft.body->addComponent<engine::Rigidbody>();
-  body.mass = 1.2f;
+  body.setMass(1.2f);
   body.drag = 0.5f;
   body.angularDrag = 2.0f;
 
@@ -56,7 +56,7 @@ SandboxTest::Craft SandboxTest::makeCraft(float height, float maxPower) {
     motor.transform().setPosition(craft.body->transform().position() + places[i]);
     motor.addComponent<engine::BoxCollider>().setSize({0.1f, 0.05f, 0.1f});
     auto& motorBody = motor.addComponent<engine::Rigidbody>();
-    motorBody.mass = 0.2f;
+    motorBody.setMass(0.2f);
     motorBody.drag = 0.5f;
     motorBody.angularDrag = 2.0f;
     motor.addComponent<engine::FixedJoint>().connectedBody = craft.body;

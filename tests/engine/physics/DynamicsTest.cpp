@@ -75,7 +75,7 @@ TEST_F(PhysicsTest, ForceModesAgreeOverOneStep) {
   std::vector<Rigidbody*> bodies;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     Rigidbody& body = *ball("b", {3.0f * float(i), 10, 0}, 0.5f).getComponent<Rigidbody>();
-    body.mass = 2;
+    body.setMass(2);
     body.useGravity = false;
     bodies.push_back(&body);
   }
@@ -128,7 +128,7 @@ TEST_F(PhysicsTest, CentreOfMassAndSettingsFollowTheColliders) {
   EXPECT_EQ(heavy.getComponent<BoxCollider>()->attachedRigidbody(), &body);
 
   // Run-time changes of the fields take effect in the next step.
-  body.mass = 4;
+  body.setMass(4);
   body.useGravity = true;
   body.addForce({8, 0, 0});
   steps(1);
@@ -183,7 +183,7 @@ TEST_F(PhysicsTest, ASleepingBodyStruckByAnAwakeOneMovesAndComesToRestAgain) {
   GameObject& crate = box("crate", {0, 0.5f, 0}, {1, 1, 1}, true);
   Rigidbody& body = *crate.getComponent<Rigidbody>();
   body.interpolate = true;
-  body.mass = 10.0f;  // nudged along the ground, not knocked off it
+  body.setMass(10.0f);  // nudged along the ground, not knocked off it
   steps(200);
   ASSERT_TRUE(body.isSleeping());
   box("striker", {-3, 0.5f, 0}, {1, 1, 1}, true).getComponent<Rigidbody>()->setVelocity({60, 0, 0});
@@ -204,7 +204,7 @@ TEST_F(PhysicsTest, KinematicBodyMovesByCodeAndPushes) {
   ground();
   GameObject& pusher = box("pusher", {-2, 0.5f, 0}, {1, 1, 1}, true);
   Rigidbody& kin = *pusher.getComponent<Rigidbody>();
-  kin.isKinematic = true;
+  kin.setKinematic(true);
   Rigidbody& crate = *box("crate", {0, 0.5f, 0}, {1, 1, 1}, true).getComponent<Rigidbody>();
   steps(5);
   for (int i = 0; i < 50; ++i) {
@@ -232,11 +232,11 @@ TEST_F(PhysicsTest, InterpolationBlendsTheLastTwoSteps) {
 
 TEST_F(PhysicsTest, CopiesGetTheirOwnBodies) {
   GameObject& original = ball("b", {0, 10, 0}, 0.5f);
-  original.getComponent<Rigidbody>()->mass = 3;
+  original.getComponent<Rigidbody>()->setMass(3);
   GameObject& copy = scene.instantiate(original, glm::vec3(5, 10, 0), glm::quat(1, 0, 0, 0));
   steps(1);
   EXPECT_EQ(world().bodyCount(), 2u);
-  EXPECT_EQ(copy.getComponent<Rigidbody>()->mass, 3.0f);
+  EXPECT_EQ(copy.getComponent<Rigidbody>()->mass(), 3.0f);
   copy.getComponent<Rigidbody>()->setVelocity({0, 5, 0});
   steps(1);
   EXPECT_GT(copy.transform().position().y, original.transform().position().y + 0.05f);

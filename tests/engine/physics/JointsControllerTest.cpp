@@ -37,7 +37,7 @@ TEST_F(PhysicsTest, HingeSwingsAboutItsAxisWithinLimits) {
 
 TEST_F(PhysicsTest, FixedAndConeTwistJointsHoldBodiesTogether) {
   GameObject& anchorBody = box("anchor", {0, 5, 0}, {0.5f, 0.5f, 0.5f}, true);
-  anchorBody.getComponent<Rigidbody>()->isKinematic = true;
+  anchorBody.getComponent<Rigidbody>()->setKinematic(true);
   GameObject& stuck = box("stuck", {1, 5, 0}, {0.5f, 0.5f, 0.5f}, true);
   stuck.addComponent<FixedJoint>().connectedBody = &anchorBody;
 
