@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include <glm/geometric.hpp>
 
@@ -6,7 +8,9 @@
 #include "engine/audio/AudioScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeightField.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TerrainCollider.h"
 #include "foundation/SceneMessages.h"
 #include "tests/characters/CharactersFixture.h"
 
@@ -228,6 +232,55 @@ TEST_F(ZombieTest, TheGamesZombieFallsAsAJointedRagdollThatIsRemovedLater) {
   EXPECT_TRUE(log.errors().empty()) << log.errors().front();
 }
 
+// The town's ground: a height field with cells far wider than a limb, gently uneven, away from
+// the fixture's flat ground.
+TEST_F(ZombieTest, TheGamesZombieRagdollLiesOnTheTownsTerrainAndFallsAsleepUntilWokenAgain) {
+  auto field = std::make_shared<engine::HeightField>();
+  field->columns = field->rows = 41;
+  field->size = {254, 20, 254};
+  field->heights.resize(std::size_t(41) * 41);
+  for (int r = 0; r < 41; ++r)
+    for (int c = 0; c < 41; ++c) field->heights[std::size_t(r * 41 + c)] = 0.05f * float((r * 7 + c * 3) % 5) + 0.02f * float(c);
+  const glm::vec3 corner{173, 0, -127};
+  engine::GameObject& terrain = scene.createObject("Terrain");
+  terrain.transform().setPosition(corner);
+  terrain.addComponent<engine::TerrainCollider>().setField(field);
+  const auto groundAt = [&](glm::vec3 p) { return field->heightAt(p.x - corner.x, p.z - corner.z); };
+
+  engine::GameObject& made = make("prefabs/characters/zombie.json", {303.3f, groundAt({303.3f, 0, 0}), 0});
+  seconds(kSensingStarts);
+  made.getComponent<ZOMB_AI>()->RandRot = 90.0f;
+  foundation::send(made, "ApplyDamage", 100.0f, Scope::Object, Receiver::Required);
+  steps(1);
+  const auto ragdolls = named("Zombie_Ragdoll(Clone)");
+  ASSERT_EQ(ragdolls.size(), 1u);
+  std::vector<engine::Rigidbody*> parts;
+  std::function<void(const engine::GameObject&)> collect = [&](const engine::GameObject& o) {
+    if (auto* body = o.getComponent<engine::Rigidbody>()) parts.push_back(body);
+    for (const engine::GameObject* child : o.children()) collect(*child);
+  };
+  collect(*ragdolls[0]);
+  ASSERT_EQ(parts.size(), 11u);
+  const auto asleep = [&] { return std::all_of(parts.begin(), parts.end(), [](auto* b) { return b->isSleeping(); }); };
+
+  const float fellAsleep = until(asleep, 6.0f);
+  EXPECT_LT(fellAsleep, 5.0f) << "it comes to rest well before the remover takes it";
+  for (const engine::Rigidbody* part : parts) {
+    const glm::vec3 p = part->transform().position();
+    EXPECT_GT(p.y, groundAt(p) + 0.02f) << part->gameObject().name() << " lies on the terrain, not in it";
+    EXPECT_LT(p.y, groundAt(p) + 0.5f) << part->gameObject().name() << " has fallen";
+  }
+
+  // A blow wakes it; it moves, and once it lies still again it sleeps again.
+  const glm::vec3 before = parts[0]->transform().position();
+  parts[0]->addForce({0, 20, 40}, engine::ForceMode::Impulse);
+  steps(5);
+  EXPECT_FALSE(asleep());
+  EXPECT_LT(until(asleep, 3.0f), 3.0f);
+  EXPECT_GT(glm::distance(parts[0]->transform().position(), before), 0.3f) << "the blow moved it";
+  EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
 TEST_F(ZombieTest, TheGamesZombieMoansCriesOutWhenHitAndDiesAloud) {
   engine::GameObject& made = make("prefabs/characters/zombie.json", {0, 0, 0});
   auto* z = made.getComponent<ZOMB_AI>();
@@ -263,3 +316,4 @@ TEST_F(ZombieTest, TheGamesZombieMoansCriesOutWhenHitAndDiesAloud) {
 
 }  // namespace
 }  // namespace characters_test
+
