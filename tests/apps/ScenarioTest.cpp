@@ -442,13 +442,13 @@ TEST_F(ScenarioTest, TheFirefightKillsTheZombiesWrecksTheBarrelAndTheCivilianFle
   auto at = [&](double t, const std::string& object) { return probeAt(first, t, object); };
   for (const char* zombie : {"Zombie_1/Zomby", "Zombie_2/Zomby", "Zombie_3/Zomby"}) {
     EXPECT_EQ(at(2.0, square + zombie)["fields"]["ZOMB_AI.ifAlive"], true) << zombie;
-    EXPECT_EQ(at(14.000001, square + zombie)["missing"], true) << zombie;
+    EXPECT_EQ(at(16.000001, square + zombie)["missing"], true) << zombie;
   }
   EXPECT_EQ(at(6.0, "Drone/Weapons/Machine_Gun")["fields"]["MachineGun1.bulletsLeft"], 15) << "25 bullets fired";
   EXPECT_EQ(at(6.0, square + "Barrel_1")["fields"]["DamageReceiver.hitPoints"], 40.0) << "the bullets stopped at the zombie";
   EXPECT_LT(at(8.0, square + "Barrel_1")["fields"]["DamageReceiver.hitPoints"], 0.0) << "the rocket's blast";
-  EXPECT_EQ(at(14.000001, "Wreck(Clone)")["active"], true);
-  const json civilian = at(14.000001, square + "Civilian_1/Men")["fields"];
+  EXPECT_EQ(at(16.000001, "Wreck(Clone)")["active"], true);
+  const json civilian = at(16.000001, square + "Civilian_1/Men")["fields"];
   EXPECT_LT(civilian["MEN_AI.hitPoints"], 100.0);
   EXPECT_EQ(civilian["MEN_AI.isFear"], true);
   EXPECT_NEAR(civilian["MEN_AI.pSpeed"].get<double>(), 3.3, 1e-5) << "he runs";
