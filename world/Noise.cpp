@@ -31,8 +31,8 @@ float floorOf(float v) {
 
 // Value noise at `p`, taking the corner values from `cell` where it is the same cell or the one
 // before it along x, and the blend across z where p.y is the last sample's, and leaving this
-// sample's values there.
-float valueNoise(glm::vec2 p, std::uint32_t seed, FractalNoise::Cell& cell) {
+// sample's values there. Always inlined: the call alone was a tenth of a height field's work.
+[[gnu::always_inline]] inline float valueNoise(glm::vec2 p, std::uint32_t seed, FractalNoise::Cell& cell) {
   if (!cell.known || cell.y != p.y) {
     const float fz = floorOf(p.y);
     cell.y = p.y, cell.tz = smooth(p.y - fz), cell.rowZ = int(fz);
