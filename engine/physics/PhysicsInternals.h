@@ -149,11 +149,19 @@ private:
   const IgnoredPairs& m_ignored;
 };
 
-/// Bullet's dynamics world, except that a sleeping body is not predicted each step: it has no
-/// velocity, so the pose it would be predicted at is the one it stands at.
+/// Bullet's dynamics world, except that the passes of a step that act on each moving body alone
+/// go over the bodies the step moves (`stepping`) instead of every object in the world: a
+/// sleeping body is not predicted (it has no velocity, so it would be predicted where it stands),
+/// and still scenery is not looked at for a kinematic state to save. Gravity, forces and motion
+/// states are not Bullet's here (the world integrates its bodies itself, and no motion state is
+/// written to), so those passes are left out.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  const std::vector<Rigidbody*>* stepping = nullptr;
+  void synchronizeMotionStates() override {}
+  void applyGravity() override {}
+  void clearForces() override {}
 
   /// Calls `f` with every dynamic body Bullet has awake.
   template <class F>
@@ -164,6 +172,7 @@ public:
 
 protected:
   void predictUnconstraintMotion(btScalar timeStep) override;
+  void saveKinematicState(btScalar timeStep) override;
 };
 
 /// The pools Bullet keeps its contact manifolds and pair algorithms in. Its defaults of 4096 each

@@ -130,12 +130,20 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 }
 
 void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
-  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    btRigidBody& body = *m_nonStaticRigidBodies[i];
+  for (const Rigidbody* r : *stepping) {
+    btRigidBody& body = *PhysicsAccess::state(*r)->body;
     if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
     body.applyDamping(timeStep);
     body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
   }
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+  // Every kinematic body steps; character controllers and triggers are no rigid bodies.
+  for (const Rigidbody* r : *stepping)
+    if (btRigidBody& body = *PhysicsAccess::state(*r)->body;
+        body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING)
+      body.saveKinematicState(timeStep);
 }
 
 btDefaultCollisionConstructionInfo collisionPools() {
@@ -146,6 +154,7 @@ btDefaultCollisionConstructionInfo collisionPools() {
 }
 
 WorldState::WorldState() {
+  world.stepping = &stepping;
   layerMasks.fill(0xFFFFFFFFu);
   world.setGravity(btVector3(0, 0, 0));
   world.setForceUpdateAllAabbs(false);
