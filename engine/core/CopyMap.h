@@ -22,12 +22,27 @@ public:
     m_pairs.reserve(count);
     m_index.reserve(count);
   }
+  /// Originals of `scene` (which has `slotCount` slots) are then found by their slot in a flat
+  /// table instead of by hashing: for a whole scene's objects at once, where most slots are used.
+  void indexBySlot(const Scene* scene, std::size_t slotCount) {
+    m_slotScene = scene;
+    m_bySlot.assign(slotCount, 0);
+    m_pairs.reserve(slotCount);
+  }
   void add(const ObjectHandle& original, const ObjectHandle& copy) {
-    m_index.emplace(original, m_pairs.size());
+    if (original.scene() == m_slotScene && original.id().index < m_bySlot.size())
+      m_bySlot[original.id().index] = static_cast<std::uint32_t>(m_pairs.size() + 1);
+    else
+      m_index.emplace(original, m_pairs.size());
     m_pairs.emplace_back(original, copy);
   }
   /// The copy of `original`, or `original` itself when it was not copied.
   ObjectHandle copyOf(const ObjectHandle& original) const {
+    if (original.scene() == m_slotScene && original.id().index < m_bySlot.size()) {
+      const std::uint32_t entry = m_bySlot[original.id().index];
+      // The slot's pair may name an earlier generation: then the original was not copied.
+      return entry != 0 && m_pairs[entry - 1].first == original ? m_pairs[entry - 1].second : original;
+    }
     const auto it = m_index.find(original);
     return it == m_index.end() ? original : m_pairs[it->second].second;
   }
@@ -44,6 +59,8 @@ private:
 
   std::vector<std::pair<ObjectHandle, ObjectHandle>> m_pairs;
   std::unordered_map<ObjectHandle, std::size_t, HandleHash> m_index;
+  const Scene* m_slotScene = nullptr;
+  std::vector<std::uint32_t> m_bySlot;  // pair position + 1 by the original's slot; 0: none
 };
 
 }  // namespace engine

@@ -9,14 +9,6 @@
 namespace engine {
 namespace {
 
-void eraseFrom(std::unordered_map<std::string, std::vector<GameObject*>>& index, const std::string& key,
-               GameObject* object) {
-  auto it = index.find(key);
-  if (it == index.end()) return;
-  std::erase(it->second, object);
-  if (it->second.empty()) index.erase(it);
-}
-
 // An object whose ancestor is also going is collected with that ancestor's subtree.
 bool hasDyingAncestor(const GameObject& object) {
   for (const GameObject* p = object.parent(); p; p = p->parent())
@@ -24,14 +16,7 @@ bool hasDyingAncestor(const GameObject& object) {
   return false;
 }
 
-GameObject* firstActive(const std::unordered_map<std::string, std::vector<GameObject*>>& index,
-                        std::string_view key) {
-  auto it = index.find(std::string(key));
-  if (it == index.end()) return nullptr;
-  for (GameObject* o : it->second)
-    if (o->activeInHierarchy()) return o;
-  return nullptr;
-}
+bool activeInHierarchy(const GameObject* object) { return object->activeInHierarchy(); }
 
 void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
@@ -69,8 +54,10 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
   slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
   GameObject& object = *slot.object;
   ++m_objectCount;
-  m_byName[object.name()].push_back(&object);
-  m_byTag[object.tag()].push_back(&object);
+  if (isLive()) {
+    m_byName.add(object.name(), &object);
+    m_byTag.add(object.tag(), &object);
+  }
   if (parent && &parent->scene() == this) {
     object.m_parent = parent;
     parent->m_children.push_back(&object);
@@ -94,32 +81,28 @@ GameObject* Scene::resolve(ObjectId id) const {
   return slot.generation == id.generation ? slot.object.get() : nullptr;
 }
 
-GameObject* Scene::find(std::string_view name) const { return firstActive(m_byName, name); }
+GameObject* Scene::find(std::string_view name) const { return m_byName.first(name, activeInHierarchy); }
 
-GameObject* Scene::findWithTag(std::string_view tag) const { return firstActive(m_byTag, tag); }
+GameObject* Scene::findWithTag(std::string_view tag) const { return m_byTag.first(tag, activeInHierarchy); }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> out;
-  auto it = m_byTag.find(std::string(tag));
-  if (it != m_byTag.end())
-    for (GameObject* o : it->second)
-      if (o->activeInHierarchy()) out.push_back(o);
-  return out;
+  return m_byTag.all(tag, activeInHierarchy);
 }
 
 std::vector<GameObject*> Scene::findAllNamed(std::string_view name) const {
-  auto it = m_byName.find(std::string(name));
-  return it == m_byName.end() ? std::vector<GameObject*>{} : it->second;
+  return m_byName.all(name, [](const GameObject*) { return true; });
 }
 
 void Scene::onRenamed(GameObject& object, const std::string& oldName) {
-  eraseFrom(m_byName, oldName, &object);
-  m_byName[object.name()].push_back(&object);
+  if (!isLive()) return;
+  m_byName.remove(oldName, &object);
+  m_byName.add(object.name(), &object);
 }
 
 void Scene::onRetagged(GameObject& object, const std::string& oldTag) {
-  eraseFrom(m_byTag, oldTag, &object);
-  m_byTag[object.tag()].push_back(&object);
+  if (!isLive()) return;
+  m_byTag.remove(oldTag, &object);
+  m_byTag.add(object.tag(), &object);
 }
 
 void Scene::setRoot(GameObject& object, bool isRoot) {
@@ -138,9 +121,12 @@ Behaviour& Scene::attach(GameObject& owner, std::unique_ptr<Behaviour> behaviour
   if (!b.m_classInfo && m_catalog) b.m_classInfo = m_catalog->classOf(type);
   owner.m_components.push_back(std::move(behaviour));
   touchStructure(&owner);
-  // Only the classes that override a per-step hook are called for it, in the order added.
-  if (b.m_hooks & Behaviour::kPhysicsStepHook) m_physicsStepCalls.push_back(&b);
-  if (b.m_hooks & Behaviour::kFrameHook) m_frameCalls.push_back(&b);
+  // Only the classes that override a per-step hook are called for it, in the order added (and
+  // nothing in a template scene is).
+  if (isLive()) {
+    if (b.m_hooks & Behaviour::kPhysicsStepHook) m_physicsStepCalls.push_back(&b);
+    if (b.m_hooks & Behaviour::kFrameHook) m_frameCalls.push_back(&b);
+  }
   if (owner.activeInHierarchy()) {
     if (m_batchDepth > 0)
       m_batchWake.push_back(&b);
@@ -365,37 +351,18 @@ void Scene::unlink(const std::vector<GameObject*>& dying) {
   // Each list that loses objects is filtered once, not searched once per object: freeing n
   // objects stays O(n log n) even when they share a parent, a name or a tag. The lists are found
   // first and filtered after, by a mark on the objects.
-  using Index = std::unordered_map<std::string, std::vector<GameObject*>>;
   std::vector<std::vector<GameObject*>*> lists{&m_roots};
-  std::vector<std::pair<Index*, Index::iterator>> keyed;
-  const auto note = [&](Index& index, const std::string& key, GameObject* o) {
-    const auto it = index.find(key);
-    if (it == index.end()) return;
-    if (it->second.size() == 1 && it->second.front() == o)
-      index.erase(it);  // the usual case for names: the object was alone in its list
-    else if (keyed.empty() || keyed.back().second != it)
-      keyed.emplace_back(&index, it);
-  };
   for (GameObject* o : dying) o->m_freeing = true;
-  for (GameObject* o : dying) {
+  for (GameObject* o : dying)
     if (o->m_parent && !o->m_parent->m_freeing && lists.back() != &o->m_parent->m_children)
       lists.push_back(&o->m_parent->m_children);
-    note(m_byName, o->m_name, o);
-    note(m_byTag, o->m_tag, o);
-  }
   const auto freeing = [](const GameObject* o) { return o->m_freeing; };
   std::sort(lists.begin(), lists.end());
   lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
   for (std::vector<GameObject*>* list : lists) std::erase_if(*list, freeing);
-  const auto listOf = [](const auto& entry) { return &entry.second->second; };
-  std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return listOf(a) < listOf(b); });
-  keyed.erase(std::unique(keyed.begin(), keyed.end(),
-                          [&](const auto& a, const auto& b) { return listOf(a) == listOf(b); }),
-              keyed.end());
-  for (auto& [index, it] : keyed) {
-    std::erase_if(it->second, freeing);
-    if (it->second.empty()) index->erase(it);
-  }
+  if (!isLive()) return;
+  m_byName.removeAll(dying, [](const GameObject* o) -> const std::string& { return o->m_name; }, freeing);
+  m_byTag.removeAll(dying, [](const GameObject* o) -> const std::string& { return o->m_tag; }, freeing);
 }
 
 void Scene::destroyAllExcept(const std::vector<ObjectHandle>& keep) {
@@ -474,14 +441,11 @@ std::vector<ObjectHandle> Scene::moveIn(Scene& staged) {
   staged.flushDestroyed();
   Batch batch(*this);
   CopyMap moves;
-  moves.reserve(staged.m_objectCount);
-  m_byName.reserve(m_byName.size() + staged.m_objectCount);
-  // The staged scene's indexes go first, so that they and this scene's new ones are not held at once.
-  staged.m_byName = {};
-  staged.m_byTag = {};
-  staged.m_physicsStepCalls = {};
-  staged.m_frameCalls = {};
+  moves.indexBySlot(&staged, staged.m_objects.slots.size());
+  if (isLive()) m_byName.reserve(m_byName.keyCount() + staged.m_objectCount);
+  m_objects.slots.reserve(m_objects.slots.size() + staged.m_objectCount);
   const std::vector<GameObject*> roots = std::exchange(staged.m_roots, {});
+  m_roots.reserve(m_roots.size() + roots.size());
   std::vector<ObjectHandle> out;
   out.reserve(roots.size());
   for (GameObject* root : roots) {
@@ -506,8 +470,10 @@ void Scene::moveTree(GameObject& object, CopyMap& moves) {
   object.m_id = {index, slot.generation};
   ++m_objectCount;
   moves.add(before, object.handle());
-  m_byName[object.m_name].push_back(&object);
-  m_byTag[object.m_tag].push_back(&object);
+  if (isLive()) {
+    m_byName.add(object.m_name, &object);
+    m_byTag.add(object.m_tag, &object);
+  }
   if (!object.m_parent) m_roots.push_back(&object);
   // Normalised once more, as a copy's rotation is: a scene plays out to the same bits as when its
   // objects were copied in.
@@ -515,8 +481,10 @@ void Scene::moveTree(GameObject& object, CopyMap& moves) {
   for (const auto& component : object.m_components) {
     Behaviour& b = *component;
     b.m_serial = m_nextSerial++;
-    if (b.m_hooks & Behaviour::kPhysicsStepHook) m_physicsStepCalls.push_back(&b);
-    if (b.m_hooks & Behaviour::kFrameHook) m_frameCalls.push_back(&b);
+    if (isLive()) {
+      if (b.m_hooks & Behaviour::kPhysicsStepHook) m_physicsStepCalls.push_back(&b);
+      if (b.m_hooks & Behaviour::kFrameHook) m_frameCalls.push_back(&b);
+    }
     if (object.m_activeInHierarchy) m_batchWake.push_back(&b);
   }
   touchStructure(&object);

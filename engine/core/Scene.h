@@ -17,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/SequenceScheduler.h"
@@ -40,8 +41,10 @@ namespace engine {
 /// (see Behaviour::hooksOf).
 class Scene {
 public:
-  /// A live scene runs lifecycles; a template scene only holds objects to be copied from
-  /// (prefabs): nothing in it is ever woken, started or stepped.
+  /// A live scene runs lifecycles; a template scene only holds objects to be copied or moved
+  /// from (prefabs, a scene file being read): nothing in it is ever woken, started or stepped, and
+  /// it keeps no index of names and tags (its objects are reached from its roots), so its find
+  /// functions find nothing.
   enum class Mode { Live, Templates };
 
   explicit Scene(Log& log, std::uint64_t seed = 0, Mode mode = Mode::Live);
@@ -198,8 +201,8 @@ private:
   SlotList<Slot> m_objects;
   std::size_t m_objectCount = 0;
   std::vector<GameObject*> m_roots;
-  std::unordered_map<std::string, std::vector<GameObject*>> m_byName;
-  std::unordered_map<std::string, std::vector<GameObject*>> m_byTag;
+  ObjectIndex m_byName;
+  ObjectIndex m_byTag;
 
   // The behaviours whose classes override onPhysicsStep / onFrame, in the order added.
   std::vector<Behaviour*> m_physicsStepCalls;

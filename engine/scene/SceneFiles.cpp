@@ -33,16 +33,14 @@ std::string at(const std::string& path, const std::string& key) {
 
 std::string at(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
 
-std::vector<std::string> splitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t slash = path.find('/', start);
-    parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
+// Calls `visit` with each name of a path of names joined by "/", until it returns false.
+template <class Visit>
+void forEachName(std::string_view path, Visit visit) {
+  while (true) {
+    const std::size_t slash = path.find('/');
+    if (!visit(path.substr(0, slash)) || slash == std::string_view::npos) return;
+    path.remove_prefix(slash + 1);
   }
-  return parts;
 }
 
 // The objects of the tree under `root`, itself included; walked without recursion, since
@@ -246,32 +244,45 @@ void SceneFiles::Builder::readComponent(const json& j, const std::string& path, 
 void SceneFiles::Builder::resolveReferences() {
   // The first name of a path is looked up among the roots by name, so that a file of n root
   // objects referring to each other resolves in O(n); the levels below are searched in place.
-  std::unordered_map<std::string_view, std::vector<GameObject*>> rootsByName;
+  // A root name needs only its first root and how many have it.
+  struct RootsNamed {
+    GameObject* first = nullptr;
+    std::size_t count = 0;
+  };
+  std::unordered_map<std::string_view, RootsNamed> rootsByName;
   if (!m_references.empty()) {
     rootsByName.reserve(roots.size());
-    for (GameObject* root : roots) rootsByName[root->name()].push_back(root);
+    for (GameObject* root : roots) {
+      RootsNamed& named = rootsByName[root->name()];
+      if (named.count++ == 0) named.first = root;
+    }
   }
-  const std::vector<GameObject*> none;
   for (const Reference& ref : m_references) {
     GameObject* found = nullptr;
     bool ambiguous = false;
-    for (const std::string& name : splitPath(ref.objectPath)) {
-      const std::vector<GameObject*>* candidates = &none;
-      if (found) {
-        candidates = &found->children();
-      } else if (const auto it = rootsByName.find(name); it != rootsByName.end()) {
-        candidates = &it->second;
+    bool atRoot = true;
+    forEachName(ref.objectPath, [&](std::string_view name) {
+      std::ptrdiff_t matches = 0;
+      GameObject* match = nullptr;
+      if (atRoot) {
+        if (const auto it = rootsByName.find(name); it != rootsByName.end()) {
+          matches = static_cast<std::ptrdiff_t>(it->second.count);
+          match = it->second.first;
+        }
+      } else {
+        const auto& children = found->children();
+        const auto named = [&](const GameObject* c) { return c->name() == name; };
+        const auto first = std::find_if(children.begin(), children.end(), named);
+        if (first != children.end()) {
+          matches = 1 + std::count_if(first + 1, children.end(), named);
+          match = *first;
+        }
       }
-      const auto named = [&](const GameObject* c) { return c->name() == name; };
-      const auto first = std::find_if(candidates->begin(), candidates->end(), named);
-      const std::ptrdiff_t matches = first == candidates->end() ? 0 : 1 + std::count_if(first + 1, candidates->end(), named);
-      if (matches != 1) {
-        ambiguous = matches > 1;
-        found = nullptr;
-        break;
-      }
-      found = *first;
-    }
+      atRoot = false;
+      ambiguous = matches > 1;
+      found = matches == 1 ? match : nullptr;
+      return found != nullptr;
+    });
     if (found)
       *ref.target = found->handle();
     else

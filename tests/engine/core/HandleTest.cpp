@@ -115,6 +115,10 @@ TEST_F(HandleTest, LookupFindsActiveObjectsByNameAndTagInCreationOrder) {
   EXPECT_EQ(scene.findWithTag("Checkpoint"), &c);
   EXPECT_EQ(scene.findAllWithTag("Checkpoint"), (std::vector<GameObject*>{&c}));
   EXPECT_EQ(scene.findAllNamed("Gate"), (std::vector<GameObject*>{&a, &b})) << "inactive ones too";
+  a.setName("Arch");  // the first of a shared name leaves it, and comes back after the others
+  EXPECT_EQ(scene.findAllNamed("Gate"), (std::vector<GameObject*>{&b}));
+  a.setName("Gate");
+  EXPECT_EQ(scene.findAllNamed("Gate"), (std::vector<GameObject*>{&b, &a}));
 
   b.setName("Renamed");
   c.setTag("Untagged");
