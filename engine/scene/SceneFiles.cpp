@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFiles.h"
 
 #include <algorithm>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 
@@ -102,7 +103,8 @@ private:
   Scene& m_target;
   std::string m_file;
   std::vector<std::string> m_errors;
-  std::vector<Reference> m_references;
+  // A deque: a file's many references are kept without moving them into ever larger blocks.
+  std::deque<Reference> m_references;
 };
 
 bool SceneFiles::Builder::expectKeys(const json& j, const std::string& path, std::initializer_list<const char*> allowed) {
