@@ -325,12 +325,25 @@ void Scene::flushDestroyed() {
         if (b.m_awoken) b.onDestroy();
       }
 
-    const auto gone = [&](const Behaviour* b) {
-      return (b->m_destroyed && (!b->m_owner || b->m_owner->m_destroyed)) ||
-             std::any_of(deadComponents.begin(), deadComponents.end(), [b](const auto& d) { return d.get() == b; });
+    // The hook lists hold thousands of behaviours: only a list that holds a freed one is
+    // filtered, by looking its entries up among the freed addresses rather than reading every
+    // behaviour, so a freeing frame costs about what it frees.
+    std::vector<const Behaviour*> freed;
+    std::uint16_t freedHooks = 0;
+    bool freedQueuedStart = false;
+    const auto noteFreed = [&](const Behaviour& b) {
+      freed.push_back(&b);
+      freedHooks |= b.m_hooks;
+      freedQueuedStart = freedQueuedStart || b.m_startQueued;
     };
-    for (std::vector<Behaviour*>* list : {&m_physicsStepCalls, &m_frameCalls, &m_pendingStart})
-      std::erase_if(*list, gone);
+    for (const auto& b : deadComponents) noteFreed(*b);
+    for (GameObject* o : dying)
+      for (const auto& b : o->m_components) noteFreed(*b);
+    std::sort(freed.begin(), freed.end());
+    const auto gone = [&](const Behaviour* b) { return std::binary_search(freed.begin(), freed.end(), b); };
+    if (freedHooks & Behaviour::kPhysicsStepHook) std::erase_if(m_physicsStepCalls, gone);
+    if (freedHooks & Behaviour::kFrameHook) std::erase_if(m_frameCalls, gone);
+    if (freedQueuedStart) std::erase_if(m_pendingStart, gone);
 
     for (GameObject* o : dying)
       if (o->m_parent && !o->m_parent->m_destroyed) touchStructure(o->m_parent);
@@ -350,13 +363,19 @@ void Scene::flushDestroyed() {
 void Scene::unlink(const std::vector<GameObject*>& dying) {
   // Each list that loses objects is filtered once, not searched once per object: freeing n
   // objects stays O(n log n) even when they share a parent, a name or a tag. The lists are found
-  // first and filtered after, by a mark on the objects.
-  std::vector<std::vector<GameObject*>*> lists{&m_roots};
+  // first (the roots only when a root goes) and filtered after, each entry looked up among the
+  // freed addresses so that the objects staying are not read.
+  std::vector<std::vector<GameObject*>*> lists;
   for (GameObject* o : dying) o->m_freeing = true;
   for (GameObject* o : dying)
-    if (o->m_parent && !o->m_parent->m_freeing && lists.back() != &o->m_parent->m_children)
+    if (!o->m_parent) {
+      if (lists.empty() || lists.back() != &m_roots) lists.push_back(&m_roots);
+    } else if (!o->m_parent->m_freeing && (lists.empty() || lists.back() != &o->m_parent->m_children)) {
       lists.push_back(&o->m_parent->m_children);
-  const auto freeing = [](const GameObject* o) { return o->m_freeing; };
+    }
+  std::vector<const GameObject*> sorted(dying.begin(), dying.end());
+  std::sort(sorted.begin(), sorted.end());
+  const auto freeing = [&](const GameObject* o) { return std::binary_search(sorted.begin(), sorted.end(), o); };
   std::sort(lists.begin(), lists.end());
   lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
   for (std::vector<GameObject*>* list : lists) std::erase_if(*list, freeing);

@@ -417,6 +417,77 @@ TEST_F(LifecycleTest, BehaviourDestroyedBeforeItsFirstFrameNeverStarts) {
   EXPECT_TRUE(scene.find("Object")->components().empty());
 }
 
+// Three roots: "A" with a, a hook-less behaviour and a2; "B" with b and its child "C" with c;
+// "D" with d. What one case frees leaves the rest of the calls in the order they were added.
+struct Freeable {
+  GameObject* a = nullptr;
+  GameObject* b = nullptr;
+  GameObject* c = nullptr;
+  engine::Behaviour* hookless = nullptr;
+  engine::Behaviour* a2 = nullptr;
+};
+
+struct FreeingCase {
+  const char* name;
+  bool beforeFirstFrame;  // freed while the behaviours still wait for their onStart
+  void (*free)(engine::Scene&, const Freeable&);
+  std::vector<std::string> staying;
+  friend void PrintTo(const FreeingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FreeingTest : public LifecycleTest, public ::testing::WithParamInterface<FreeingCase> {};
+
+TEST_P(FreeingTest, WhatStaysIsCalledInTheOrderAdded) {
+  const FreeingCase& c = GetParam();
+  Freeable parts;
+  parts.a = &scene.createObject("A");
+  record(*parts.a, "a");
+  parts.hookless = &parts.a->addComponent<NoHooks>();
+  parts.a2 = &record(*parts.a, "a2");
+  parts.b = &scene.createObject("B");
+  record(*parts.b, "b");
+  parts.c = &scene.createObject("C", parts.b);
+  record(*parts.c, "c");
+  record(scene.createObject("D"), "d");
+  if (!c.beforeFirstFrame) frames(1);
+  c.free(scene, parts);
+  scene.flushDestroyed();
+  trace.clear();
+  frames(1, 0.02f);
+
+  Trace expected;
+  for (const char* call : {"start", "physics", "frame"}) {
+    if (std::string(call) == "start" && !c.beforeFirstFrame) continue;
+    for (const std::string& who : c.staying) expected.push_back(who + ":" + call);
+  }
+  EXPECT_EQ(trace, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, FreeingTest,
+    ::testing::Values(
+        FreeingCase{"ComponentAlone", false, [](engine::Scene& s, const Freeable& p) { s.destroy(*p.a2); },
+                    {"a", "b", "c", "d"}},
+        FreeingCase{"HooklessComponent", false, [](engine::Scene& s, const Freeable& p) { s.destroy(*p.hookless); },
+                    {"a", "a2", "b", "c", "d"}},
+        FreeingCase{"ChildWhoseParentStays", false, [](engine::Scene&, const Freeable& p) { p.c->destroy(); },
+                    {"a", "a2", "b", "d"}},
+        FreeingCase{"RootWithItsChild", false, [](engine::Scene&, const Freeable& p) { p.b->destroy(); },
+                    {"a", "a2", "d"}},
+        FreeingCase{"ComponentAndRootTogether", false,
+                    [](engine::Scene& s, const Freeable& p) {
+                      s.destroy(*p.a2);
+                      p.b->destroy();
+                    },
+                    {"a", "d"}},
+        FreeingCase{"ComponentBeforeItStarts", true, [](engine::Scene& s, const Freeable& p) { s.destroy(*p.a2); },
+                    {"a", "b", "c", "d"}},
+        FreeingCase{"HooklessBeforeItStarts", true, [](engine::Scene& s, const Freeable& p) { s.destroy(*p.hookless); },
+                    {"a", "a2", "b", "c", "d"}},
+        FreeingCase{"RootBeforeItStarts", true, [](engine::Scene&, const Freeable& p) { p.a->destroy(); },
+                    {"b", "c", "d"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A part of a copied ship: state to copy, and what it could see of the copy when it woke.
 class Part : public Recorder {
 public:
