@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFiles.h"
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +34,16 @@ std::string at(const std::string& path, const std::string& key) {
 }
 
 std::string at(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+
+// An item of a list under `path` ("/components/3"), made in one allocation.
+std::string at(const std::string& path, std::string_view list, std::size_t index) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  std::string out;
+  out.reserve(path.size() + list.size() + static_cast<std::size_t>(end - digits) + 2);
+  out.append(path).append(1, '/').append(list).append(1, '/').append(digits, end);
+  return out;
+}
 
 // Calls `visit` with each name of a path of names joined by "/", until it returns false.
 template <class Visit>
@@ -182,14 +193,14 @@ GameObject* SceneFiles::Builder::buildObject(const json& j, const std::string& p
     if (!list.is_array())
       error(at(path, "components"), "expected a list of components");
     else
-      for (std::size_t i = 0; i < list.size(); ++i) readComponent(list[i], at(at(path, "components"), i), *object);
+      for (std::size_t i = 0; i < list.size(); ++i) readComponent(list[i], at(path, "components", i), *object);
   }
   if (j.contains("children")) {
     const json& list = j["children"];
     if (!list.is_array())
       error(at(path, "children"), "expected a list of objects");
     else
-      for (std::size_t i = 0; i < list.size(); ++i) buildObject(list[i], at(at(path, "children"), i), object);
+      for (std::size_t i = 0; i < list.size(); ++i) buildObject(list[i], at(path, "children", i), object);
   }
   return object;
 }
