@@ -34,6 +34,7 @@ Animation::Animation(const Animation& other)
     copy->speed = s->speed;
     copy->layer = s->layer;
     m_states.push_back(std::move(copy));
+    m_names.push_back(s->name());
   }
 }
 
@@ -61,6 +62,7 @@ void Animation::addClip(AnimationClipPtr c, const std::string& name) {
   if (!c) return;
   removeClip(name);
   m_states.push_back(std::make_unique<AnimationState>(name, std::move(c), wrapMode));
+  m_names.push_back(name);
   m_boundVersion = ~std::uint64_t(0);
 }
 
@@ -74,13 +76,34 @@ void Animation::addClip(std::string_view reference, const std::string& name) {
 }
 
 void Animation::removeClip(std::string_view name) {
-  std::erase_if(m_states, [&](const auto& s) { return s->name() == name; });
+  for (std::size_t i = m_names.size(); i-- > 0;)
+    if (m_names[i] == name) {
+      m_states.erase(m_states.begin() + std::ptrdiff_t(i));
+      m_names.erase(m_names.begin() + std::ptrdiff_t(i));
+      m_playingStale = true;
+    }
 }
 
 AnimationState* Animation::find(std::string_view name) const {
-  for (const auto& s : m_states)
-    if (s->name() == name) return s.get();
+  for (std::size_t i = 0; i < m_names.size(); ++i)
+    if (m_names[i] == name) return m_states[i].get();
   return nullptr;
+}
+
+void Animation::setPlaying(AnimationState& s, bool playing) {
+  if (s.m_enabled == playing) return;
+  s.m_enabled = playing;
+  m_playingStale = true;
+}
+
+const std::vector<AnimationState*>& Animation::playing() {
+  if (m_playingStale) {
+    m_playing.clear();
+    for (const auto& s : m_states)
+      if (s->m_enabled) m_playing.push_back(s.get());
+    m_playingStale = false;
+  }
+  return m_playing;
 }
 
 AnimationState* Animation::require(std::string_view name) {
@@ -97,12 +120,12 @@ void Animation::play(std::string_view name) {
   if (!target) return;
   for (const auto& s : m_states)
     if (s.get() != target && s->layer == target->layer) {
-      s->m_enabled = false;
+      setPlaying(*s, false);
       s->time = 0.0f;
       s->weight = 0.0f;
     }
   if (!target->m_enabled) target->time = 0.0f;
-  target->m_enabled = true;
+  setPlaying(*target, true);
   target->weight = 1.0f;
   target->m_fadeRate = 0.0f;
 }
@@ -112,8 +135,8 @@ void Animation::crossFade(std::string_view name, float seconds) {
   AnimationState* target = require(name);
   if (!target) return;
   const float rate = 1.0f / seconds;
-  for (const auto& s : m_states)
-    if (s.get() != target && s->layer == target->layer && s->m_enabled) {
+  for (AnimationState* s : playing())
+    if (s != target && s->layer == target->layer) {
       s->m_fadeTarget = 0.0f;
       s->m_fadeRate = rate;
       s->m_stopWhenFaded = true;
@@ -121,7 +144,7 @@ void Animation::crossFade(std::string_view name, float seconds) {
   if (!target->m_enabled) {
     target->time = 0.0f;
     target->weight = 0.0f;
-    target->m_enabled = true;
+    setPlaying(*target, true);
   }
   target->m_fadeTarget = 1.0f;
   target->m_fadeRate = rate;
@@ -130,7 +153,7 @@ void Animation::crossFade(std::string_view name, float seconds) {
 
 void Animation::stop() {
   for (const auto& s : m_states) {
-    s->m_enabled = false;
+    setPlaying(*s, false);
     s->time = 0.0f;
     s->weight = 0.0f;
     s->m_fadeRate = 0.0f;
@@ -139,7 +162,7 @@ void Animation::stop() {
 
 void Animation::stop(std::string_view name) {
   if (AnimationState* s = require(name)) {
-    s->m_enabled = false;
+    setPlaying(*s, false);
     s->time = 0.0f;
     s->weight = 0.0f;
     s->m_fadeRate = 0.0f;
@@ -178,8 +201,8 @@ void Animation::advance(float seconds) {
   // Listeners may add, remove or play clips, so the ends are announced after every state moved
   // and the pose is written, and each state is found again by name before its listeners run.
   std::vector<AnimationState*> ended;
-  for (const auto& s : m_states) {
-    if (!s->m_enabled) continue;
+  // A state that stops in moveOn (faded out) stays in the list until the loop is done.
+  for (AnimationState* s : playing()) {
     const float before = s->time;
     moveOn(*s, seconds);
     const float length = s->length();
@@ -187,7 +210,7 @@ void Animation::advance(float seconds) {
     const bool looping = mode == WrapMode::Loop || mode == WrapMode::PingPong;
     const bool crossedEnd = looping ? std::floor(s->time / length) != std::floor(before / length)
                                     : (s->time >= length) != (before >= length);
-    if (crossedEnd) ended.push_back(s.get());
+    if (crossedEnd) ended.push_back(s);
   }
   sample();
   if (ended.empty()) return;
@@ -195,7 +218,7 @@ void Animation::advance(float seconds) {
   for (AnimationState* s : ended) {
     names.push_back(s->name());
     if (s->effectiveWrapMode() == WrapMode::Once) {
-      s->m_enabled = false;
+      setPlaying(*s, false);
       s->time = 0.0f;
       s->weight = 0.0f;
     }
@@ -220,7 +243,7 @@ void Animation::moveOn(AnimationState& s, float seconds) {
   if (s.weight != s.m_fadeTarget) return;
   s.m_fadeRate = 0.0f;
   if (s.m_stopWhenFaded) {
-    s.m_enabled = false;
+    setPlaying(s, false);
     s.time = 0.0f;
   }
 }
@@ -270,8 +293,8 @@ void Animation::sample() {
   // whenever anything at all is made.
   if (m_boundVersion != gameObject().subtreeVersion()) bind();
   m_blend.clear();
-  for (const auto& s : m_states)
-    if (s->m_enabled && s->weight > 0.0f) m_blend.push_back(s.get());
+  for (AnimationState* s : playing())
+    if (s->weight > 0.0f) m_blend.push_back(s);
   if (m_blend.empty()) return;
   // Most bodies play one clip at a time: its samples are the pose, with nothing to blend.
   if (m_blend.size() == 1) return writeAlone(*m_blend.front());

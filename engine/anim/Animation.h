@@ -98,6 +98,11 @@ private:
   };
 
   AnimationState* find(std::string_view name) const;
+  // Every change of a state's playing flag goes through here, so the list of playing states
+  // is known to be stale.
+  void setPlaying(AnimationState& state, bool playing);
+  // The playing states in the order of m_states, found again after a change.
+  const std::vector<AnimationState*>& playing();
   AnimationState* require(std::string_view name);
   void bind();
   void bindState(AnimationState& state);
@@ -110,6 +115,12 @@ private:
   static void writeChannel(Channel& channel);
 
   std::vector<std::unique_ptr<AnimationState>> m_states;
+  // Kept beside the states so that the per-frame work (a body asked again and again for the
+  // clip it plays, its few playing clips moved on) reads two short arrays instead of every
+  // state, which live apart from one another in memory.
+  std::vector<std::string> m_names;  // of m_states, in their order
+  std::vector<AnimationState*> m_playing;
+  bool m_playingStale = false;
   std::vector<Channel> m_channels;
   std::vector<AnimationState*> m_blend;  // reused every frame
   std::vector<glm::vec4> m_pose;

@@ -237,6 +237,34 @@ TEST_F(AnimTest, AnEndListenerMayRemoveTheClipsThatEndedWithIt) {
   EXPECT_EQ(anim->clipCount(), 0u);
 }
 
+// The clips that play are tracked apart from the clips: one replaced or removed while it plays
+// leaves the pose at once, and the others go on.
+TEST_F(AnimTest, AClipReplacedOrRemovedWhilePlayingNoLongerPlays) {
+  addHold("stand", 2.0f);
+  addHold("lean", 6.0f);
+  anim->state("lean")->layer = 1;
+  anim->play("stand");
+  anim->play("lean");
+  frames(1, 0.1f);
+  EXPECT_NEAR(armX(), 6.0f, 1e-5f);
+
+  addHold("lean", 9.0f);  // the new clip of that name does not play yet
+  frames(1, 0.1f);
+  EXPECT_FALSE(anim->isPlaying("lean"));
+  EXPECT_NEAR(armX(), 2.0f, 1e-5f);
+  EXPECT_NEAR(anim->state("stand")->time, 0.2f, 1e-5f);
+
+  anim->crossFade("lean", 0.2f);
+  frames(2, 0.1f);
+  EXPECT_NEAR(armX(), 9.0f, 1e-5f);
+  EXPECT_FALSE(anim->isPlaying("stand"));
+  anim->removeClip("lean");
+  anim->play("stand");
+  frames(1, 0.1f);
+  EXPECT_NEAR(armX(), 2.0f, 1e-5f);
+  EXPECT_EQ(anim->clipCount(), 1u);
+}
+
 }  // namespace
 
 namespace {
