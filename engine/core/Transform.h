@@ -81,15 +81,17 @@ private:
   void invalidate();
   void updateWorld() const;
 
+  // What a write of the local pose touches comes first and together (an animated body writes
+  // each of its joints every frame): it mostly shares one cache line.
   GameObject& m_owner;
+  std::uint32_t m_changes = 0;
+  mutable bool m_worldValid = false;
   glm::vec3 m_localPosition{0.0f};
   glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 m_localScale{1.0f};
   mutable glm::vec3 m_worldPosition{0.0f};
   mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 m_worldScale{1.0f};
-  mutable bool m_worldValid = false;
-  std::uint32_t m_changes = 0;
 };
 
 }  // namespace engine
