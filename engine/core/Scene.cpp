@@ -23,6 +23,36 @@ void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   for (GameObject* child : root.children()) collectSubtree(*child, out);
 }
 
+// Takes the freed behaviours that have `hook` out of its call list. The list is in the order its
+// behaviours were added, which is the order of their serials, so each is found by a binary search
+// that reads a few entries, and the behaviours that stay are moved, never read. `gone` filters the
+// whole list instead should one not be where its serial says.
+template <class Gone>
+void eraseFromCallList(std::vector<Behaviour*>& list, const std::vector<const Behaviour*>& freed,
+                       std::uint16_t hook, Gone gone) {
+  std::vector<std::size_t> at;
+  for (const Behaviour* b : freed) {
+    if (!(b->hooks() & hook)) continue;
+    const auto it = std::lower_bound(list.begin(), list.end(), b->serial(),
+                                     [](const Behaviour* e, std::uint32_t serial) { return e->serial() < serial; });
+    if (it == list.end() || *it != b) {
+      std::erase_if(list, gone);
+      return;
+    }
+    at.push_back(std::size_t(it - list.begin()));
+  }
+  if (at.empty()) return;
+  std::sort(at.begin(), at.end());
+  std::size_t kept = at.front();
+  for (std::size_t read = at.front(), next = 0; read < list.size(); ++read) {
+    if (next < at.size() && at[next] == read)
+      ++next;
+    else
+      list[kept++] = list[read];
+  }
+  list.resize(kept);
+}
+
 }  // namespace
 
 Scene::Scene(Log& log, std::uint64_t seed, Mode mode)
@@ -325,15 +355,13 @@ void Scene::flushDestroyed() {
         if (b.m_awoken) b.onDestroy();
       }
 
-    // The hook lists hold thousands of behaviours: only a list that holds a freed one is
-    // filtered, by looking its entries up among the freed addresses rather than reading every
-    // behaviour, so a freeing frame costs about what it frees.
+    // The call lists hold thousands of behaviours: the freed ones are found in them without
+    // reading every behaviour, so a freeing frame costs about what it frees. The starts waiting
+    // are few, and filtered only when a freed behaviour waits among them.
     std::vector<const Behaviour*> freed;
-    std::uint16_t freedHooks = 0;
     bool freedQueuedStart = false;
     const auto noteFreed = [&](const Behaviour& b) {
       freed.push_back(&b);
-      freedHooks |= b.m_hooks;
       freedQueuedStart = freedQueuedStart || b.m_startQueued;
     };
     for (const auto& b : deadComponents) noteFreed(*b);
@@ -341,8 +369,8 @@ void Scene::flushDestroyed() {
       for (const auto& b : o->m_components) noteFreed(*b);
     std::sort(freed.begin(), freed.end());
     const auto gone = [&](const Behaviour* b) { return std::binary_search(freed.begin(), freed.end(), b); };
-    if (freedHooks & Behaviour::kPhysicsStepHook) std::erase_if(m_physicsStepCalls, gone);
-    if (freedHooks & Behaviour::kFrameHook) std::erase_if(m_frameCalls, gone);
+    eraseFromCallList(m_physicsStepCalls, freed, Behaviour::kPhysicsStepHook, gone);
+    eraseFromCallList(m_frameCalls, freed, Behaviour::kFrameHook, gone);
     if (freedQueuedStart) std::erase_if(m_pendingStart, gone);
 
     for (GameObject* o : dying)
