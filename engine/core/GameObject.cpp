@@ -36,12 +36,12 @@ void GameObject::setLayer(int layer) {
 }
 
 void GameObject::addWatcher(ObjectWatcher& watcher) {
-  watcher.m_nextWatcher = m_watchers;
-  m_watchers = &watcher;
+  watcher.m_nextWatcher = m_transform.m_watchers;
+  m_transform.m_watchers = &watcher;
 }
 
 void GameObject::removeWatcher(ObjectWatcher& watcher) {
-  for (ObjectWatcher** link = &m_watchers; *link; link = &(*link)->m_nextWatcher)
+  for (ObjectWatcher** link = &m_transform.m_watchers; *link; link = &(*link)->m_nextWatcher)
     if (*link == &watcher) {
       *link = watcher.m_nextWatcher;
       watcher.m_nextWatcher = nullptr;

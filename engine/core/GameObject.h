@@ -9,7 +9,6 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ObjectHandle.h"
-#include "engine/core/ObjectWatcher.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -85,9 +84,7 @@ public:
   /// removed before it or the object goes.
   void addWatcher(ObjectWatcher& watcher);
   void removeWatcher(ObjectWatcher& watcher);
-  void tellWatchers(ObjectChange change) const {
-    for (ObjectWatcher* w = m_watchers; w; w = w->m_nextWatcher) w->objectChanged(change);
-  }
+  void tellWatchers(ObjectChange change) const { m_transform.tellWatchers(change); }
 
   /// Destroys this object and its descendants at the end of the frame, or after `delaySeconds`
   /// of game time.
@@ -118,7 +115,6 @@ private:
   std::uint64_t m_subtreeVersion = 0;
   std::vector<GameObject*> m_children;
   std::vector<std::unique_ptr<Behaviour>> m_components;
-  ObjectWatcher* m_watchers = nullptr;  // a list through ObjectWatcher::m_nextWatcher
 };
 
 template <class T>

@@ -28,6 +28,7 @@ protected:
 
 private:
   friend class GameObject;
+  friend class Transform;
   ObjectWatcher* m_nextWatcher = nullptr;
 };
 

@@ -24,7 +24,7 @@ const Transform* Transform::parent() const {
 
 void Transform::invalidate() {
   ++m_changes;
-  m_owner.tellWatchers(ObjectChange::Pose);
+  if (m_watchers) [[unlikely]] tellWatchers(ObjectChange::Pose);
   if (!m_worldValid) return;
   m_worldValid = false;
   for (GameObject* child : m_owner.children()) child->transform().invalidate();

@@ -6,6 +6,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/ObjectWatcher.h"
+
 namespace engine {
 
 class GameObject;
@@ -75,6 +77,9 @@ public:
 private:
   friend class GameObject;
   const Transform* parent() const;
+  void tellWatchers(ObjectChange change) const {
+    for (ObjectWatcher* w = m_watchers; w; w = w->m_nextWatcher) w->objectChanged(change);
+  }
   // Marks the cached world pose of this transform and its descendants stale, and tells their
   // objects' watchers. A stale transform has only stale descendants (a descendant's pose is
   // computed through its ancestors), so the walk stops at one that is stale already.
@@ -86,6 +91,9 @@ private:
   GameObject& m_owner;
   std::uint32_t m_changes = 0;
   mutable bool m_worldValid = false;
+  // The object's watchers (see GameObject::addWatcher), listed through ObjectWatcher: every
+  // write of a pose reads the list.
+  ObjectWatcher* m_watchers = nullptr;
   glm::vec3 m_localPosition{0.0f};
   glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 m_localScale{1.0f};
