@@ -5,13 +5,17 @@
 //
 // Headless start-up: the game without a window running its first frame of the main menu, and of
 // location 1, against the same game starting a scene with no objects (the same content folder
-// otherwise), so what is left is what the scene itself costs to build. Goal: at most twice.
+// otherwise), so what is left is what the scene itself costs to build. Goal: at most twice. These
+// are timed from spawn to the line the game prints when its frames are done, before it tears the
+// scene down; the time to its exit is given beside them ("to_exit_ms").
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,19 +32,63 @@ constexpr double kGoal = 4.0;
 constexpr double kHeadlessGoal = 2.0;
 const std::string kOneFrame = "0.0167";
 
-// Runs a program to its end; `quiet` sends its standard error (a line per headless run) nowhere.
-bool runToEnd(std::vector<std::string> args, bool quiet = false) {
+std::vector<char*> argumentsOf(std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  return argv;
+}
+
+bool exitedWell(pid_t child) {
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs a program to its end.
+bool runToEnd(std::vector<std::string> args) {
+  std::vector<char*> argv = argumentsOf(args);
+  pid_t child = 0;
+  return posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 && exitedWell(child);
+}
+
+// Runs a headless game to its end, reading its standard error; the timing is paused from the
+// line it prints when its frames are done (the first frame is then drawn) until it has exited,
+// if it is given a `timed` state. Returns the seconds from spawn to exit, or a negative number if
+// it failed.
+double runPastFirstFrame(benchmark::State* timed, std::vector<std::string> args) {
+  std::vector<char*> argv = argumentsOf(args);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1.0;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (quiet) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  const auto started = std::chrono::steady_clock::now();
   pid_t child = 0;
   const bool spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  return spawned && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  close(pipeEnds[1]);
+  // Read to the end (the game's exit), so a line written while it tears down never finds the
+  // pipe closed.
+  static const std::string kFramesDone = "propstorm: ran ";
+  std::string output;
+  bool paused = false;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    output.append(buffer, std::size_t(n));
+    if (paused) continue;
+    const std::size_t line = output.find(kFramesDone);
+    if (line != std::string::npos && output.find('\n', line) != std::string::npos) {
+      if (timed) timed->PauseTiming();
+      paused = true;
+    }
+  }
+  close(pipeEnds[0]);
+  const bool ok = spawned && exitedWell(child);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (paused && timed) timed->ResumeTiming();
+  return ok && paused ? seconds : -1.0;
 }
 
 std::string newTemporaryFolder() {
@@ -93,10 +141,10 @@ const std::string& emptySceneContent() {
   return folder;
 }
 
-bool runHeadless(const std::string& content, const std::string& scene, const std::string& save) {
-  return runToEnd({PROPSTORM_GAME, "--headless", "--content", content, "--scene", scene, "--seconds", kOneFrame,
-                   "--save-dir", save},
-                  true);
+double runHeadless(benchmark::State* timed, const std::string& content, const std::string& scene,
+                   const std::string& save) {
+  return runPastFirstFrame(timed, {PROPSTORM_GAME, "--headless", "--content", content, "--scene", scene, "--seconds",
+                                   kOneFrame, "--save-dir", save});
 }
 
 // A returning player's start: the save is made by an untimed first run, so the timed runs neither
@@ -104,9 +152,14 @@ bool runHeadless(const std::string& content, const std::string& scene, const std
 // cached from then on.
 void headless(benchmark::State& state, const std::string& content, const std::string& scene) {
   const std::string save = newTemporaryFolder();
-  if (save.empty() || !runHeadless(content, scene, save)) state.SkipWithError("the game did not start headless");
-  for (auto _ : state)
-    if (!runHeadless(content, scene, save)) state.SkipWithError("the game did not start headless");
+  if (save.empty() || runHeadless(nullptr, content, scene, save) < 0) state.SkipWithError("the game did not start headless");
+  double toExit = 0.0;
+  for (auto _ : state) {
+    const double seconds = runHeadless(&state, content, scene, save);
+    if (seconds < 0) state.SkipWithError("the game did not start headless");
+    toExit += seconds;
+  }
+  state.counters["to_exit_ms"] = benchmark::Counter(toExit * 1000.0, benchmark::Counter::kAvgIterations);
   std::filesystem::remove_all(save);
 }
 
