@@ -16,12 +16,16 @@ void markShapeDirty(WorldState& w, BodyState& s) {
 }
 
 // A queue in the order of the world's lists, without the entries of those that left: taken in
-// that order, changes reach Bullet as a pass over everything would hand them over.
+// that order, changes reach Bullet as a pass over everything would hand them over. Most steps
+// queue in that order already (the step's write-back goes over its bodies in it): one look
+// then finds nothing to sort.
 template <class T>
 void sortByIndex(std::vector<T*>& queue) {
   std::erase(queue, nullptr);
-  std::sort(queue.begin(), queue.end(),
-            [](const T* a, const T* b) { return PhysicsAccess::state(*a)->index < PhysicsAccess::state(*b)->index; });
+  const auto before = [](const T* a, const T* b) {
+    return PhysicsAccess::state(*a)->index < PhysicsAccess::state(*b)->index;
+  };
+  if (!std::is_sorted(queue.begin(), queue.end(), before)) std::sort(queue.begin(), queue.end(), before);
 }
 
 template <class T>
