@@ -121,7 +121,7 @@ void Building::onAwake() {
   engine::GameObject& object = gameObject();
   engine::MeshFilter* filter = object.getComponent<engine::MeshFilter>();
   if (!filter) filter = &object.addComponent<engine::PrimitiveMeshFilter>();
-  if (!filter->mesh || filter->mesh->positions.empty())
+  if (const auto current = filter->current(); !current || current->positions.empty())
     filter->mesh = std::make_shared<const engine::Mesh>(buildingMesh(style()));
   if (!object.getComponent<engine::BoxCollider>()) {
     // One box for walls and roof: half the roof's height above the walls is a fair fit for a

@@ -14,8 +14,13 @@ void PrimitiveMeshFilter::describe(ClassBuilder<PrimitiveMeshFilter>& b) {
 }
 
 void PrimitiveMeshFilter::onAwake() {
-  // A copy shares its original's built mesh; it only builds when it has none.
-  if (!hasMesh()) rebuild();
+  // A copy shares its original's mesh; it only sets one up when it has none. The mesh is made
+  // when it is first asked for (a picture, a mesh collider), so a run without a window makes only
+  // the meshes its colliders need.
+  if (hasMesh() || shape == PrimitiveShape::Custom) return;
+  makeOnFirstUse([shape = shape, size = size, segments = segments, color = color, seed = seed] {
+    return primitiveMesh(shape, size, segments, color, seed);
+  });
 }
 
 void PrimitiveMeshFilter::rebuild() {

@@ -11,9 +11,10 @@ namespace engine {
 template <class T>
 class ClassBuilder;
 
-/// The MeshFilter of scene files: builds its mesh from a primitive shape when it wakes, e.g.
+/// The MeshFilter of scene files: its mesh is a primitive shape with the settings it has when it
+/// wakes, made when first asked for (current()), e.g.
 /// {"class": "MeshFilter", "settings": {"shape": "Box", "size": [1, 2, 1]}}. With shape Custom
-/// the mesh is whatever code sets. Copies share the built mesh.
+/// the mesh is whatever code sets. Copies share the mesh.
 class PrimitiveMeshFilter : public MeshFilter {
 public:
   PrimitiveShape shape = PrimitiveShape::Custom;

@@ -30,6 +30,9 @@ TEST_F(RenderFilesTest, MeshFilterBuildsItsShapeFromTheSceneFile) {
       {"class": "MeshFilter", "settings": {"shape": "Box", "size": [1, 2, 1]}}, {"class": "MeshRenderer"}]}]})"));
   engine::GameObject* pillar = scene.find("Pillar");
   ASSERT_NE(pillar, nullptr);
+  // The mesh is made when first asked for, from the settings it woke with.
+  auto& filter = *pillar->getComponent<engine::PrimitiveMeshFilter>();
+  filter.size = {4, 4, 4};
   const auto mesh = pillar->getComponent<engine::MeshRenderer>()->mesh();
   ASSERT_NE(mesh, nullptr);
   glm::vec3 min, max;
@@ -38,6 +41,10 @@ TEST_F(RenderFilesTest, MeshFilterBuildsItsShapeFromTheSceneFile) {
   // Copies share the built mesh.
   engine::GameObject& copy = scene.instantiate(*pillar);
   EXPECT_EQ(copy.getComponent<engine::MeshRenderer>()->mesh(), mesh);
+  // Built again from the settings as they are now.
+  filter.rebuild();
+  engine::meshBounds(*pillar->getComponent<engine::MeshRenderer>()->mesh(), min, max);
+  EXPECT_EQ(max - min, glm::vec3(4, 4, 4));
 }
 
 TEST_F(RenderFilesTest, AMeshLeftToFirstUseIsMadeOnceWhenDrawnAndSharedByCopies) {
