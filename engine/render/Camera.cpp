@@ -38,10 +38,10 @@ void Camera::describe(ClassBuilder<Camera>& b) {
 }
 
 void Camera::onAwake() {
-  RenderWorld::join(renderWorld(scene()).cameras, this);
+  renderWorld(scene()).cameras.join(*this);
   deliverPointerPresses(scene());
 }
-void Camera::onDestroy() { RenderWorld::leave(renderWorld(scene()).cameras, this); }
+void Camera::onDestroy() { renderWorld(scene()).cameras.leave(*this); }
 
 Camera* Camera::main(Scene& scene) {
   Camera* tagged = nullptr;

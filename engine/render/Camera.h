@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ struct ViewRay {
 /// A view into the scene from its object's pose, looking along the object's forward (+Z) with
 /// +Y up. Cameras are plain scene objects and may be parented to rigs. Screen points are in
 /// pixels with (0, 0) at the top-left corner and y growing downwards (as the window and UI use).
-class Camera : public Behaviour {
+class Camera : public Behaviour, public RenderListed {
 public:
   /// Vertical field of view in degrees (clamped to 1..179 when used).
   float fieldOfView = 60.0f;

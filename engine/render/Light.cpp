@@ -9,7 +9,7 @@ void Light::describe(ClassBuilder<Light>& b) {
   b.field("color", &Light::color).field("intensity", &Light::intensity).field("shadows", &Light::shadows);
 }
 
-void Light::onAwake() { RenderWorld::join(renderWorld(scene()).lights, this); }
-void Light::onDestroy() { RenderWorld::leave(renderWorld(scene()).lights, this); }
+void Light::onAwake() { renderWorld(scene()).lights.join(*this); }
+void Light::onDestroy() { renderWorld(scene()).lights.leave(*this); }
 
 }  // namespace engine

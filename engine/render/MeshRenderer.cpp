@@ -19,8 +19,8 @@ void MeshRenderer::describe(ClassBuilder<MeshRenderer>& b) {
       .field("receiveShadows", &MeshRenderer::receiveShadows);
 }
 
-void MeshRenderer::onAwake() { RenderWorld::join(renderWorld(scene()).meshRenderers, this); }
-void MeshRenderer::onDestroy() { RenderWorld::leave(renderWorld(scene()).meshRenderers, this); }
+void MeshRenderer::onAwake() { renderWorld(scene()).meshRenderers.join(*this); }
+void MeshRenderer::onDestroy() { renderWorld(scene()).meshRenderers.leave(*this); }
 
 std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
   const MeshFilter* filter = gameObject().getComponent<MeshFilter>();

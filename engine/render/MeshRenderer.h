@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/RenderList.h"
 #include "engine/core/Mesh.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class ClassBuilder;
 
 /// Draws its object's MeshFilter mesh, flat-shaded, lit by the sun and the ambient light and
 /// fogged. Switching the behaviour off hides it.
-class MeshRenderer : public Behaviour {
+class MeshRenderer : public Behaviour, public RenderListed {
 public:
   /// Material colour [r, g, b, a] in 0..1; multiplies the vertex colours. Alpha below 1 draws
   /// the mesh see-through. May be changed at any time.

@@ -43,12 +43,12 @@ void ParticleSystem::describe(ClassBuilder<ParticleSystem>& b) {
 }
 
 void ParticleSystem::onAwake() {
-  RenderWorld::join(renderWorld(scene()).particleSystems, this);
+  renderWorld(scene()).particleSystems.join(*this);
   m_random.reseed(presentationSeed(scene(), serial()));
   if (playOnAwake) play();
 }
 
-void ParticleSystem::onDestroy() { RenderWorld::leave(renderWorld(scene()).particleSystems, this); }
+void ParticleSystem::onDestroy() { renderWorld(scene()).particleSystems.leave(*this); }
 
 void ParticleSystem::onFrame() { simulate(scene().clock().deltaTime()); }
 

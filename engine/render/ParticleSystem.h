@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ struct Particle {
 /// or without a window, drawing from its own random generator (seeded from the scene's seed), so
 /// game code may rely on isPlaying() and emission headless and the simulation's draws never
 /// depend on presentation.
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public RenderListed {
 public:
   /// Seconds of one emission cycle.
   float duration = 5.0f;

@@ -24,8 +24,8 @@ void RenderSettings::describe(ClassBuilder<RenderSettings>& b) {
       .field("fogDensity", &RenderSettings::fogDensity);
 }
 
-void RenderSettings::onAwake() { RenderWorld::join(renderWorld(scene()).settings, this); }
-void RenderSettings::onDestroy() { RenderWorld::leave(renderWorld(scene()).settings, this); }
+void RenderSettings::onAwake() { renderWorld(scene()).settings.join(*this); }
+void RenderSettings::onDestroy() { renderWorld(scene()).settings.leave(*this); }
 
 RenderSettings* RenderSettings::current(Scene& scene) {
   for (RenderSettings* s : renderWorld(scene).settings)

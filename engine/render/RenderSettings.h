@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ enum class FogMode {
 
 /// The look of a scene: ambient light, sky gradient and fog. The first enabled one in the scene
 /// counts; a scene without one is drawn with the defaults below. Colours are [r, g, b, a] in 0..1.
-class RenderSettings : public Behaviour {
+class RenderSettings : public Behaviour, public RenderListed {
 public:
   glm::vec4 ambientLight{0.42f, 0.45f, 0.52f, 1.0f};
   /// Sky colour straight up, at the horizon, and below the horizon.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -9,6 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -25,13 +26,13 @@ class RenderSettings;
 /// walks the hierarchy. Components join when they wake and leave when destroyed; whether one is
 /// drawn is decided each frame by its isActiveAndEnabled().
 struct RenderWorld {
-  std::vector<Camera*> cameras;
-  std::vector<Light*> lights;
-  std::vector<MeshRenderer*> meshRenderers;
-  std::vector<ParticleSystem*> particleSystems;
-  std::vector<TrailRenderer*> trails;
-  std::vector<ScreenOverlay*> overlays;
-  std::vector<RenderSettings*> settings;
+  RenderList<Camera> cameras;
+  RenderList<Light> lights;
+  RenderList<MeshRenderer> meshRenderers;
+  RenderList<ParticleSystem> particleSystems;
+  RenderList<TrailRenderer> trails;
+  RenderList<ScreenOverlay> overlays;
+  RenderList<RenderSettings> settings;
   /// Base seed of the presentation random draws (particles), taken once from the scene's random
   /// state without drawing from it, so presentation never shifts the simulation's draws.
   std::uint64_t presentationSeed = 0;
@@ -47,16 +48,6 @@ struct RenderWorld {
 private:
   std::vector<std::array<glm::vec4, 6>> m_frustums;
   std::uint64_t m_frustumFrame = ~std::uint64_t(0);
-
-public:
-  template <class T>
-  static void join(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-  }
-  template <class T>
-  static void leave(std::vector<T*>& list, T* item) {
-    std::erase(list, item);
-  }
 };
 
 /// The six inward planes (a, b, c, d with a·x + b·y + c·z + d ≥ 0 inside) of the volume that

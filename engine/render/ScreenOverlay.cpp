@@ -15,8 +15,8 @@ void ScreenOverlay::describe(ClassBuilder<ScreenOverlay>& b) {
       .op("hide", &ScreenOverlay::hide);
 }
 
-void ScreenOverlay::onAwake() { RenderWorld::join(renderWorld(scene()).overlays, this); }
-void ScreenOverlay::onDestroy() { RenderWorld::leave(renderWorld(scene()).overlays, this); }
+void ScreenOverlay::onAwake() { renderWorld(scene()).overlays.join(*this); }
+void ScreenOverlay::onDestroy() { renderWorld(scene()).overlays.leave(*this); }
 
 glm::vec4 ScreenOverlay::screenRect(glm::vec2 screenSize) const {
   if (pixelInset.z == 0.0f || pixelInset.w == 0.0f) return {0.0f, 0.0f, screenSize.x, screenSize.y};

@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class ClassBuilder;
 
 /// A flat image or colour over the whole screen or a rectangle of it, drawn after the scene and
 /// before the interface: flashes, interference, HUD frames.
-class ScreenOverlay : public Behaviour {
+class ScreenOverlay : public Behaviour, public RenderListed {
 public:
   /// [r, g, b, a] in 0..1; tints the texture, or is the whole picture without one.
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -16,8 +16,8 @@ void TrailRenderer::describe(ClassBuilder<TrailRenderer>& b) {
       .field("emitting", &TrailRenderer::emitting);
 }
 
-void TrailRenderer::onAwake() { RenderWorld::join(renderWorld(scene()).trails, this); }
-void TrailRenderer::onDestroy() { RenderWorld::leave(renderWorld(scene()).trails, this); }
+void TrailRenderer::onAwake() { renderWorld(scene()).trails.join(*this); }
+void TrailRenderer::onDestroy() { renderWorld(scene()).trails.leave(*this); }
 
 void TrailRenderer::onFrame() {
   const double now = scene().clock().time();

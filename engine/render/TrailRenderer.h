@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ struct TrailPoint {
 
 /// A ribbon behind its moving object that fades out over `time` seconds. Points are recorded in
 /// its frame step in game time, with or without a window.
-class TrailRenderer : public Behaviour {
+class TrailRenderer : public Behaviour, public RenderListed {
 public:
   /// Seconds a point of the trail lives; 0 or less: no trail.
   float time = 1.0f;
