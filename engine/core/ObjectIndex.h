@@ -1,9 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -12,28 +13,40 @@ class GameObject;
 
 /// A scene's objects by a key (their name, or their tag), each key's objects in the order they
 /// were added. Most names belong to a single object, which is kept in the key's entry itself: such
-/// a name costs one table node and no list of its own.
+/// a name costs no list of its own.
+///
+/// A scene may hold a hundred thousand names, and loading or clearing it adds or removes each
+/// once: the keys live in one flat table rather than a node apiece. Entries lie packed in the
+/// order they came (a removed one's place is taken by the last), found through an open-addressed
+/// table of their hashes, so that an add or a removal reads one slot of a small array and one
+/// entry instead of chasing nodes spread over the heap.
 class ObjectIndex {
 public:
   /// Makes room for `keys` keys in all.
-  void reserve(std::size_t keys) { m_entries.reserve(keys); }
+  void reserve(std::size_t keys) {
+    m_entries.reserve(keys);
+    if (slotsFor(keys) > m_slots.size()) rehash(slotsFor(keys));
+  }
   std::size_t keyCount() const { return m_entries.size(); }
 
   void add(const std::string& key, GameObject* object) {
-    Entry& entry = m_entries[key];
-    if (!entry.first)
-      entry.first = object;
-    else
-      entry.more.push_back(object);
+    const std::uint32_t hash = hashOf(key);
+    if (const std::size_t slot = find(key, hash); slot != kNone) {
+      m_entries[entryAt(slot)].more.push_back(object);
+      return;
+    }
+    if (slotsFor(m_entries.size() + 1) > m_slots.size()) rehash(std::max(slotsFor(m_entries.size() + 1), 2 * m_slots.size()));
+    m_entries.push_back({key, object, {}, hash});
+    place(hash, m_entries.size() - 1);
   }
 
   void remove(const std::string& key, GameObject* object) {
-    const auto it = m_entries.find(key);
-    if (it == m_entries.end()) return;
-    Entry& entry = it->second;
+    const std::size_t slot = find(key, hashOf(key));
+    if (slot == kNone) return;
+    Entry& entry = m_entries[entryAt(slot)];
     if (entry.first == object) {
       if (entry.more.empty()) {
-        m_entries.erase(it);
+        erase(slot);
         return;
       }
       entry.first = entry.more.front();
@@ -46,7 +59,7 @@ public:
   /// The first object under `key` for which `accept` holds, in the order added; nullptr if none.
   template <class Accept>
   GameObject* first(std::string_view key, Accept accept) const {
-    const Entry* entry = find(key);
+    const Entry* entry = entryFor(key);
     if (!entry) return nullptr;
     if (accept(entry->first)) return entry->first;
     for (GameObject* o : entry->more)
@@ -58,7 +71,7 @@ public:
   template <class Accept>
   std::vector<GameObject*> all(std::string_view key, Accept accept) const {
     std::vector<GameObject*> out;
-    const Entry* entry = find(key);
+    const Entry* entry = entryFor(key);
     if (!entry) return out;
     if (accept(entry->first)) out.push_back(entry->first);
     for (GameObject* o : entry->more)
@@ -66,56 +79,132 @@ public:
     return out;
   }
 
+  /// How many objects are under `key`.
+  std::size_t count(std::string_view key) const {
+    const Entry* entry = entryFor(key);
+    return entry ? 1 + entry->more.size() : 0;
+  }
+
   /// Takes out every one of `objects` (for which `leaving` holds) from under its key `keyOf(o)`.
   /// Each entry that loses objects is filtered once, not searched once per object: removing n
   /// objects stays O(n log n) even when they share a key.
   template <class KeyOf, class Leaving>
   void removeAll(const std::vector<GameObject*>& objects, KeyOf keyOf, Leaving leaving) {
-    std::vector<Map::iterator> shared;
+    // Entries are found first and erased after: an erase moves the last entry into its place.
+    std::vector<std::size_t> emptied;
+    std::vector<std::size_t> shared;
     for (GameObject* o : objects) {
-      const auto it = m_entries.find(keyOf(o));
-      if (it == m_entries.end()) continue;
-      if (it->second.first == o && it->second.more.empty())
-        m_entries.erase(it);  // the usual case for names: the object was alone under its key
-      else if (shared.empty() || shared.back() != it)
-        shared.push_back(it);
+      const std::string_view key = keyOf(o);
+      const std::size_t slot = find(key, hashOf(key));
+      if (slot == kNone) continue;
+      const std::size_t at = entryAt(slot);
+      const Entry& entry = m_entries[at];
+      if (entry.first == o && entry.more.empty())
+        emptied.push_back(at);  // the usual case for names: the object was alone under its key
+      else if (shared.empty() || shared.back() != at)
+        shared.push_back(at);
     }
-    const auto entryOf = [](const Map::iterator& it) { return &it->second; };
-    std::sort(shared.begin(), shared.end(), [&](const auto& a, const auto& b) { return entryOf(a) < entryOf(b); });
+    std::sort(shared.begin(), shared.end());
     shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
-    for (const Map::iterator& it : shared) {
-      Entry& entry = it->second;
+    for (const std::size_t at : shared) {
+      Entry& entry = m_entries[at];
       std::vector<GameObject*> kept;
       if (!leaving(entry.first)) kept.push_back(entry.first);
       for (GameObject* o : entry.more)
         if (!leaving(o)) kept.push_back(o);
       if (kept.empty()) {
-        m_entries.erase(it);
+        emptied.push_back(at);
         continue;
       }
       entry.first = kept.front();
       kept.erase(kept.begin());
       entry.more = std::move(kept);
     }
+    // From the last entry down, so that the entry moved into each place is one that stays.
+    std::sort(emptied.begin(), emptied.end(), std::greater<>{});
+    emptied.erase(std::unique(emptied.begin(), emptied.end()), emptied.end());
+    for (const std::size_t at : emptied) erase(slotOf(at));
   }
 
 private:
   struct Entry {
+    std::string key;
     GameObject* first = nullptr;
     std::vector<GameObject*> more;  // those after the first, in the order added
+    std::uint32_t hash = 0;
   };
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-  };
-  using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+  static constexpr std::size_t kNone = ~std::size_t{0};
 
-  const Entry* find(std::string_view key) const {
-    const auto it = m_entries.find(key);
-    return it == m_entries.end() ? nullptr : &it->second;
+  // A slot holds an entry's hash in its upper half and its position + 1 in the lower; 0 is free.
+  // The hash alone gives a slot's home, so the table grows without reading the entries.
+  static std::uint32_t hashOf(std::string_view key) {
+    const std::size_t h = std::hash<std::string_view>{}(key);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+  }
+  static std::uint64_t slotValue(std::uint32_t hash, std::size_t at) { return (std::uint64_t(hash) << 32) | (at + 1); }
+  static std::uint32_t hashIn(std::uint64_t slot) { return static_cast<std::uint32_t>(slot >> 32); }
+  static std::size_t entryIn(std::uint64_t slot) { return static_cast<std::size_t>(slot & 0xffffffffu) - 1; }
+  std::size_t entryAt(std::size_t slot) const { return entryIn(m_slots[slot]); }
+  // A power of two at most three quarters full.
+  static std::size_t slotsFor(std::size_t keys) {
+    std::size_t slots = 16;
+    while (slots * 3 < keys * 4) slots *= 2;
+    return slots;
+  }
+  std::size_t mask() const { return m_slots.size() - 1; }
+
+  std::size_t find(std::string_view key, std::uint32_t hash) const {
+    if (m_slots.empty()) return kNone;
+    for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
+      const std::uint64_t slot = m_slots[i];
+      if (slot == 0) return kNone;
+      if (hashIn(slot) == hash && m_entries[entryIn(slot)].key == key) return i;
+    }
+  }
+  const Entry* entryFor(std::string_view key) const {
+    const std::size_t slot = find(key, hashOf(key));
+    return slot == kNone ? nullptr : &m_entries[entryAt(slot)];
+  }
+  // The slot that points at entry `at`.
+  std::size_t slotOf(std::size_t at) const {
+    for (std::size_t i = m_entries[at].hash & mask();; i = (i + 1) & mask())
+      if (m_slots[i] != 0 && entryIn(m_slots[i]) == at) return i;
+  }
+  void place(std::uint32_t hash, std::size_t at) {
+    std::size_t i = hash & mask();
+    while (m_slots[i] != 0) i = (i + 1) & mask();
+    m_slots[i] = slotValue(hash, at);
+  }
+  void rehash(std::size_t slots) {
+    std::vector<std::uint64_t> old = std::exchange(m_slots, std::vector<std::uint64_t>(slots, 0));
+    for (const std::uint64_t slot : old)
+      if (slot != 0) place(hashIn(slot), entryIn(slot));
   }
 
-  Map m_entries;
+  // Frees `slot` and its entry; the last entry takes the entry's place.
+  void erase(std::size_t slot) {
+    const std::size_t at = entryAt(slot);
+    const std::size_t last = m_entries.size() - 1;
+    if (at != last) {
+      m_slots[slotOf(last)] = slotValue(m_entries[last].hash, at);
+      m_entries[at] = std::move(m_entries[last]);
+    }
+    m_entries.pop_back();
+    // Linear probing without markers: the slots after the freed one move back while their home
+    // does not lie between the hole and them.
+    std::size_t hole = slot;
+    for (std::size_t i = (hole + 1) & mask(); m_slots[i] != 0; i = (i + 1) & mask()) {
+      const std::size_t home = hashIn(m_slots[i]) & mask();
+      if (((i - home) & mask()) >= ((i - hole) & mask())) {
+        m_slots[hole] = m_slots[i];
+        hole = i;
+      }
+    }
+    m_slots[hole] = 0;
+  }
+
+  std::vector<std::uint64_t> m_slots;  // open addressing, linear probing
+  std::vector<Entry> m_entries;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
 
+#include "engine/core/ObjectIndex.h"
 #include "engine/scene/ContentName.h"
 #include "engine/scene/JsonFile.h"
 
@@ -257,19 +257,12 @@ void SceneFiles::Builder::readComponent(const json& j, const std::string& path, 
 void SceneFiles::Builder::resolveReferences() {
   // The first name of a path is looked up among the roots by name, so that a file of n root
   // objects referring to each other resolves in O(n); the levels below are searched in place.
-  // A root name needs only its first root and how many have it.
-  struct RootsNamed {
-    GameObject* first = nullptr;
-    std::size_t count = 0;
-  };
-  std::unordered_map<std::string_view, RootsNamed> rootsByName;
+  ObjectIndex rootsByName;
   if (!m_references.empty()) {
     rootsByName.reserve(roots.size());
-    for (GameObject* root : roots) {
-      RootsNamed& named = rootsByName[root->name()];
-      if (named.count++ == 0) named.first = root;
-    }
+    for (GameObject* root : roots) rootsByName.add(root->name(), root);
   }
+  const auto any = [](const GameObject*) { return true; };
   for (const Reference& ref : m_references) {
     GameObject* found = nullptr;
     bool ambiguous = false;
@@ -278,10 +271,8 @@ void SceneFiles::Builder::resolveReferences() {
       std::ptrdiff_t matches = 0;
       GameObject* match = nullptr;
       if (atRoot) {
-        if (const auto it = rootsByName.find(name); it != rootsByName.end()) {
-          matches = static_cast<std::ptrdiff_t>(it->second.count);
-          match = it->second.first;
-        }
+        matches = static_cast<std::ptrdiff_t>(rootsByName.count(name));
+        match = rootsByName.first(name, any);
       } else {
         const auto& children = found->children();
         const auto named = [&](const GameObject* c) { return c->name() == name; };
