@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -88,37 +89,58 @@ void addMesh(NavGeometry& g, const glm::mat4& toWorld, const glm::vec3& center, 
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) g.addTriangle(corner(t), corner(t + 1), corner(t + 2));
 }
 
-void addCollider(NavGeometry& g, const Collider& collider) {
-  const glm::mat4 toWorld = collider.transform().localToWorldMatrix();
+// What a collider gives the mesh, in its object's space around its centre: a height field, a
+// triangle mesh or a box (spheres and capsules as the boxes round them).
+struct StaticShape {
+  const HeightField* field = nullptr;
+  std::shared_ptr<const Mesh> mesh;
+  std::optional<glm::vec3> box;
+};
+
+StaticShape shapeOf(const Collider& collider) {
+  StaticShape shape;
   if (const auto* terrain = dynamic_cast<const TerrainCollider*>(&collider)) {
-    if (terrain->field()) addTerrain(g, toWorld, collider.center(), *terrain->field());
+    shape.field = terrain->field().get();
   } else if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
-    std::shared_ptr<const Mesh> mesh = meshCollider->mesh();
-    if (!mesh)
-      if (const auto* filter = collider.gameObject().getComponent<MeshFilter>()) mesh = filter->current();
-    if (mesh) addMesh(g, toWorld, collider.center(), *mesh);
+    shape.mesh = meshCollider->mesh();
+    if (!shape.mesh)
+      if (const auto* filter = collider.gameObject().getComponent<MeshFilter>()) shape.mesh = filter->current();
   } else if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-    g.addBox(toWorld, box->center(), box->size());
+    shape.box = box->size();
   } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-    g.addBox(toWorld, sphere->center(), glm::vec3(2.0f * sphere->radius()));
+    shape.box = glm::vec3(2.0f * sphere->radius());
   } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
     glm::vec3 size(2.0f * capsule->radius());
     size[std::clamp(capsule->direction(), 0, 2)] = std::max(capsule->height(), 2.0f * capsule->radius());
-    g.addBox(toWorld, capsule->center(), size);
+    shape.box = size;
   }
+  return shape;
 }
 
-void collect(NavGeometry& g, const GameObject& object) {
+// Calls visit(collider, its shape) for each collider that goes into the mesh, in the order of the
+// hierarchy.
+template <class Visit>
+void forEachStaticCollider(const GameObject& object, const Visit& visit) {
   if (!object.activeInHierarchy()) return;
   if (!belongsToBody(object))
     for (const auto& component : object.components()) {
       const auto* collider = dynamic_cast<const Collider*>(component.get());
       if (!collider || !collider->enabled() || collider->isTrigger() || dynamic_cast<const CharacterController*>(collider))
         continue;
-      addCollider(g, *collider);
+      visit(*collider, shapeOf(*collider));
     }
-  for (const GameObject* child : object.children()) collect(g, *child);
+  for (const GameObject* child : object.children()) forEachStaticCollider(*child, visit);
 }
+
+// The key of the geometry, fed part by part.
+struct KeyHash {
+  std::uint64_t value = kHashStart;
+  void bytes(const void* data, std::size_t size) { value = wordHash(data, size, value); }
+  template <class T>
+  void add(const T& v) {
+    bytes(&v, sizeof v);
+  }
+};
 
 }  // namespace
 
@@ -151,23 +173,49 @@ void NavGeometry::addBox(const glm::mat4& toWorld, const glm::vec3& center, cons
   }
 }
 
-std::uint64_t NavGeometry::contentHash() const {
-  const float bounds[] = {min.x, min.y, min.z, max.x, max.y, max.z};
-  return engine::contentHash(bounds, sizeof(bounds),
-                             engine::contentHash(triangles.data(), triangles.size() * sizeof(int),
-                                                 engine::contentHash(vertices.data(), vertices.size() * sizeof(float))));
-}
-
 NavGeometry collectStaticGeometry(const Scene& scene, const std::optional<NavVolume>& volume) {
   NavGeometry g;
   g.keepInside = volume;
-  for (const GameObject* root : scene.roots()) collect(g, *root);
+  const auto visit = [&g](const Collider& collider, const StaticShape& shape) {
+    const glm::mat4 toWorld = collider.transform().localToWorldMatrix();
+    if (shape.field) addTerrain(g, toWorld, collider.center(), *shape.field);
+    if (shape.mesh) addMesh(g, toWorld, collider.center(), *shape.mesh);
+    if (shape.box) g.addBox(toWorld, collider.center(), *shape.box);
+  };
+  for (const GameObject* root : scene.roots()) forEachStaticCollider(*root, visit);
   if (volume) {
     // The grid stops at the volume's faces.
     g.min = glm::max(g.min, volume->center - 0.5f * volume->size);
     g.max = glm::min(g.max, volume->center + 0.5f * volume->size);
   }
   return g;
+}
+
+std::uint64_t staticGeometryKey(const Scene& scene, const std::optional<NavVolume>& volume) {
+  KeyHash h;
+  h.add(volume.has_value());
+  if (volume) h.add(*volume);
+  const auto visit = [&h](const Collider& collider, const StaticShape& shape) {
+    h.add(collider.transform().localToWorldMatrix());
+    h.add(collider.center());
+    h.add(int(shape.field != nullptr) | int(shape.mesh != nullptr) << 1 | int(shape.box.has_value()) << 2);
+    if (shape.field) {
+      h.add(shape.field->columns);
+      h.add(shape.field->rows);
+      h.add(shape.field->size);
+      h.add(shape.field->heights.size());
+      h.bytes(shape.field->heights.data(), shape.field->heights.size() * sizeof(float));
+    }
+    if (shape.mesh) {
+      h.add(shape.mesh->positions.size());
+      h.bytes(shape.mesh->positions.data(), shape.mesh->positions.size() * sizeof(glm::vec3));
+      h.add(shape.mesh->indices.size());
+      h.bytes(shape.mesh->indices.data(), shape.mesh->indices.size() * sizeof(shape.mesh->indices[0]));
+    }
+    if (shape.box) h.add(*shape.box);
+  };
+  for (const GameObject* root : scene.roots()) forEachStaticCollider(*root, visit);
+  return h.value;
 }
 
 }  // namespace engine

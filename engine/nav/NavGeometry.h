@@ -34,8 +34,6 @@ struct NavGeometry {
   /// Adds the box of `size` centred on `center` in a space that `toWorld` maps to world space.
   void addBox(const glm::mat4& toWorld, const glm::vec3& center, const glm::vec3& size);
   int triangleCount() const { return static_cast<int>(triangles.size() / 3); }
-  /// Changes whenever a vertex, a triangle or the bounds change (64-bit FNV-1a of the exact values).
-  std::uint64_t contentHash() const;
 };
 
 /// The solid colliders of `scene` that belong to no Rigidbody (on their object or above it), on
@@ -43,5 +41,10 @@ struct NavGeometry {
 /// around them. Triggers and character controllers are left out. With a `volume`, only what
 /// reaches into it.
 NavGeometry collectStaticGeometry(const Scene& scene, const std::optional<NavVolume>& volume = std::nullopt);
+
+/// A key that changes whenever what collectStaticGeometry(scene, volume) collects can change,
+/// made from what the triangles come from (the colliders' kinds, world poses, centres, sizes,
+/// height fields and meshes, in order) without making them.
+std::uint64_t staticGeometryKey(const Scene& scene, const std::optional<NavVolume>& volume = std::nullopt);
 
 }  // namespace engine

@@ -204,6 +204,7 @@ NavMeshData buildNavMesh(const NavGeometry& geometry, const NavMeshSettings& set
   const Grid grid = makeGrid(geometry, settings);
   out.origin = {grid.origin[0], grid.origin[1], grid.origin[2]};
   out.tileWorldSize = float(grid.config.tileSize) * grid.config.cs;
+  out.triangles = geometry.triangleCount();
   out.cells = std::int64_t(grid.cellsX) * std::int64_t(grid.cellsZ);
   const auto lists = trianglesPerTile(geometry, grid);
   std::vector<std::vector<unsigned char>> built(lists.size());

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -17,11 +16,11 @@
 namespace engine {
 namespace {
 
-constexpr char kMagic[8] = {'P', 'S', 'N', 'A', 'V', 'M', '0', '1'};
+constexpr char kMagic[8] = {'P', 'S', 'N', 'A', 'V', 'M', '0', '2'};
 
 // The path finder reads tiles without checking their sizes, so a damaged file must never reach
 // it: every file ends with a checksum of all that comes before.
-std::uint64_t checksum(const char* data, std::size_t size) { return contentHash(data, size); }
+std::uint64_t checksum(const char* data, std::size_t size) { return wordHash(data, size); }
 
 // A file is the magic, the key, the mesh's numbers and its tiles, in this machine's byte order
 // (a cache never travels).
@@ -68,9 +67,12 @@ std::filesystem::path NavMeshCache::fileFor(std::uint64_t key) const {
 std::optional<NavMeshData> NavMeshCache::load(std::uint64_t key, std::string* problem) const {
   if (m_folder.empty()) return std::nullopt;
   const std::filesystem::path file = fileFor(key);
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), std::streamsize(bytes.size()));
+  bytes.resize(std::size_t(in.gcount()));
   const auto damaged = [&](const char* what) -> std::optional<NavMeshData> {
     if (problem) *problem = file.string() + ": " + what;
     return std::nullopt;
@@ -86,7 +88,7 @@ std::optional<NavMeshData> NavMeshCache::load(std::uint64_t key, std::string* pr
   if (!r.get(storedKey) || storedKey != key) return damaged("stored under another key");
   NavMeshData data;
   std::uint32_t tileCount = 0;
-  if (!r.get(data.origin) || !r.get(data.tileWorldSize) || !r.get(data.cells) || !r.get(data.polygons) || !r.get(tileCount))
+  if (!r.get(data.origin) || !r.get(data.tileWorldSize) || !r.get(data.triangles) || !r.get(data.cells) || !r.get(data.polygons) || !r.get(tileCount))
     return damaged("cut short");
   for (std::uint32_t i = 0; i < tileCount; ++i) {
     NavMeshData::Tile tile;
@@ -107,6 +109,7 @@ bool NavMeshCache::store(std::uint64_t key, const NavMeshData& data, std::string
   w.put(key);
   w.put(data.origin);
   w.put(data.tileWorldSize);
+  w.put(data.triangles);
   w.put(data.cells);
   w.put(data.polygons);
   w.put(static_cast<std::uint32_t>(data.tiles.size()));

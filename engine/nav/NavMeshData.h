@@ -19,6 +19,7 @@ struct NavMeshData {
   glm::vec3 origin{0.0f};  ///< corner of tile (0, 0), metres
   float tileWorldSize = 0.0f;  ///< metres along a side of a tile
   std::vector<Tile> tiles;     ///< tiles without walkable ground are left out
+  int triangles = 0;           ///< triangles of the geometry it was built from
   std::int64_t cells = 0;      ///< grid cells the build sampled
   int polygons = 0;            ///< walkable polygons of all tiles
 };

@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 // Raised whenever the builder's output changes for the same input, so old cache files miss.
-constexpr std::uint64_t kBuildFormat = 3;
+constexpr std::uint64_t kBuildFormat = 4;
 constexpr float kMaxAgentRadius = 2.0f;
 
 std::uint64_t cacheKey(std::uint64_t geometry, std::uint64_t settings) {
@@ -61,22 +61,25 @@ const NavMeshBuildReport& NavWorld::buildMesh() {
   forget();
   ++m_buildCount;
 
-  const NavGeometry geometry = collectStaticGeometry(*m_scene, volume);
-  if (geometry.triangleCount() == 0) {
-    m_scene->log().warning("navigation mesh: the scene has no static colliders to walk on");
-    return m_report;
-  }
-  m_report.triangles = geometry.triangleCount();
-  const std::uint64_t key = cacheKey(geometry.contentHash(), settings.hash());
+  // The key comes from the colliders, so a mesh in the cache is loaded without collecting the
+  // triangles it was built from.
+  const std::uint64_t key = cacheKey(staticGeometryKey(*m_scene, volume), settings.hash());
   const NavMeshCache cache(cacheFolder);
   std::string problem;
   if (std::optional<NavMeshData> cached = cache.load(key, &problem)) {
+    m_report.triangles = cached->triangles;
     m_mesh = NavMesh::create(std::move(*cached));
     if (!m_mesh) problem = cache.fileFor(key).string() + ": refused by the path finder";
   }
   if (!problem.empty()) m_scene->log().warning("navigation mesh cache: " + problem + "; building it again");
   m_report.fromCache = m_mesh != nullptr;
   if (!m_mesh) {
+    const NavGeometry geometry = collectStaticGeometry(*m_scene, volume);
+    m_report.triangles = geometry.triangleCount();
+    if (geometry.triangleCount() == 0) {
+      m_scene->log().warning("navigation mesh: the scene has no static colliders to walk on");
+      return m_report;
+    }
     NavMeshData built = buildNavMesh(geometry, settings);
     // Stored before the path finder links the tiles in place.
     if (!cache.folder().empty() && !cache.store(key, built, &problem))

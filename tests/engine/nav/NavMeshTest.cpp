@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -11,6 +13,7 @@
 #include "engine/nav/NavMeshCache.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "tests/engine/nav/NavFixture.h"
 
@@ -100,6 +103,7 @@ TEST_F(NavTest, TheCacheServesTheSecondLoadAndMissesWhenTheSceneChanges) {
   const engine::NavMeshBuildReport second = NavWorld::of(*makeScene()).buildMesh();
   EXPECT_TRUE(second.fromCache);
   EXPECT_EQ(second.polygons, first.polygons);
+  EXPECT_EQ(second.triangles, first.triangles);
 
   // The wall moved: another key, a new build beside the old file.
   auto moved = makeScene(5.0f);
@@ -169,6 +173,69 @@ TEST_F(NavTest, AVolumeKeepsTheTerrainTrianglesThatReachIntoIt) {
     }
     EXPECT_EQ(engine::collectStaticGeometry(scene, volume).vertices, expected) << volume.center.x << " " << volume.size.x;
   }
+}
+
+// The cache key is made from the colliders, not from their triangles: a scene made again has the
+// same key, and every change that changes the collected triangles changes the key.
+TEST_F(NavTest, TheCacheKeyChangesWheneverTheCollectedGeometryDoes) {
+  struct Ground {
+    std::unique_ptr<engine::Scene> scene;
+    engine::GameObject* wall = nullptr;
+    engine::TerrainCollider* terrain = nullptr;
+    engine::MeshCollider* roof = nullptr;
+    std::shared_ptr<engine::HeightField> field;
+    std::shared_ptr<engine::Mesh> quad;
+  };
+  const auto makeGround = [this] {
+    Ground g;
+    g.scene = makeScene();
+    g.wall = g.scene->find("Wall");
+    g.field = std::make_shared<engine::HeightField>();
+    g.field->columns = g.field->rows = 3;
+    g.field->size = {20, 4, 20};
+    g.field->heights = {0, 2, 4, 0, 2, 4, 0, 2, 4};
+    engine::GameObject& hill = g.scene->createObject("Hill");
+    g.terrain = &hill.addComponent<engine::TerrainCollider>();
+    g.terrain->setField(g.field);
+    g.quad = std::make_shared<engine::Mesh>();
+    g.quad->positions = {{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}};
+    g.quad->indices = {0, 1, 2, 0, 2, 3};
+    engine::GameObject& roof = g.scene->createObject("Roof");
+    roof.transform().setPosition({30, 5, 0});
+    g.roof = &roof.addComponent<engine::MeshCollider>();
+    g.roof->setMesh(g.quad);
+    return g;
+  };
+  const auto geometryOf = [](const engine::Scene& scene) {
+    const engine::NavGeometry g = engine::collectStaticGeometry(scene);
+    return std::make_pair(g.vertices, g.triangles);
+  };
+  Ground base = makeGround();
+  const std::uint64_t baseKey = engine::staticGeometryKey(*base.scene);
+  EXPECT_EQ(engine::staticGeometryKey(*makeGround().scene), baseKey);
+
+  const std::pair<const char*, std::function<void(Ground&)>> changes[] = {
+      {"wall moved", [](Ground& g) { g.wall->transform().setPosition({0, 1, 0.5f}); }},
+      {"wall turned", [](Ground& g) { g.wall->transform().setRotation(glm::quat(glm::vec3(0, 0.3f, 0))); }},
+      {"wall resized", [](Ground& g) { g.wall->getComponent<engine::BoxCollider>()->setSize({20, 3, 1}); }},
+      {"wall's centre", [](Ground& g) { g.wall->getComponent<engine::BoxCollider>()->setCenter({0, 1, 0}); }},
+      {"wall off", [](Ground& g) { g.wall->getComponent<engine::BoxCollider>()->setEnabled(false); }},
+      {"wall a trigger", [](Ground& g) { g.wall->getComponent<engine::BoxCollider>()->setTrigger(true); }},
+      {"wall inactive", [](Ground& g) { g.wall->setActive(false); }},
+      {"wall on a body", [](Ground& g) { g.wall->addComponent<engine::Rigidbody>(); }},
+      {"a height", [](Ground& g) { g.field->heights[4] = 2.5f; }},
+      {"a mesh corner", [](Ground& g) { g.quad->positions[2].y = 0.5f; }},
+      {"a mesh triangle", [](Ground& g) { g.quad->indices = {0, 1, 2}; }},
+      {"a sphere added", [](Ground& g) { g.scene->createObject("Ball").addComponent<engine::SphereCollider>(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    Ground changed = makeGround();
+    change(changed);
+    ASSERT_NE(geometryOf(*changed.scene), geometryOf(*base.scene)) << what;
+    EXPECT_NE(engine::staticGeometryKey(*changed.scene), baseKey) << what;
+  }
+  // The volume is part of the key.
+  EXPECT_NE(engine::staticGeometryKey(*base.scene, engine::NavVolume{{0, 0, 0}, {16, 10, 16}}), baseKey);
 }
 
 TEST_F(NavTest, ADamagedCacheFileIsBuiltAgainWithOneWarning) {
