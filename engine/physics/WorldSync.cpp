@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,14 +19,20 @@ void markShapeDirty(WorldState& w, BodyState& s) {
 // A queue in the order of the world's lists, without the entries of those that left: taken in
 // that order, changes reach Bullet as a pass over everything would hand them over. Most steps
 // queue in that order already (the step's write-back goes over its bodies in it): one look
-// then finds nothing to sort.
+// then finds nothing to sort. Otherwise each entry's index is read once and the pairs are
+// sorted, rather than reading two states for every comparison.
 template <class T>
 void sortByIndex(std::vector<T*>& queue) {
   std::erase(queue, nullptr);
-  const auto before = [](const T* a, const T* b) {
-    return PhysicsAccess::state(*a)->index < PhysicsAccess::state(*b)->index;
-  };
-  if (!std::is_sorted(queue.begin(), queue.end(), before)) std::sort(queue.begin(), queue.end(), before);
+  const auto indexOf = [](const T* item) { return PhysicsAccess::state(*item)->index; };
+  const auto before = [&](const T* a, const T* b) { return indexOf(a) < indexOf(b); };
+  if (std::is_sorted(queue.begin(), queue.end(), before)) return;
+  static thread_local std::vector<std::pair<std::size_t, T*>> keyed;  // kept for its capacity
+  keyed.clear();
+  for (T* item : queue) keyed.emplace_back(indexOf(item), item);
+  // The indices differ, so the order is the one sorting the entries themselves gives.
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) queue[i] = keyed[i].second;
 }
 
 template <class T>
