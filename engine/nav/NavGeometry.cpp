@@ -27,12 +27,6 @@ namespace {
 
 glm::vec3 transformed(const glm::mat4& m, const glm::vec3& p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
 
-bool belongsToBody(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (o->getComponent<Rigidbody>()) return true;
-  return false;
-}
-
 // A box round points; a span of terrain samples whose box lies wholly outside the kept volume
 // gives only triangles that addTriangle would drop.
 struct Bounds {
@@ -118,18 +112,20 @@ StaticShape shapeOf(const Collider& collider) {
 }
 
 // Calls visit(collider, its shape) for each collider that goes into the mesh, in the order of the
-// hierarchy.
+// hierarchy: those of objects active in it that belong to no Rigidbody (on them or above them,
+// `underBody` for above).
 template <class Visit>
-void forEachStaticCollider(const GameObject& object, const Visit& visit) {
+void forEachStaticCollider(const GameObject& object, const Visit& visit, bool underBody = false) {
   if (!object.activeInHierarchy()) return;
-  if (!belongsToBody(object))
+  underBody = underBody || object.getComponent<Rigidbody>();
+  if (!underBody)
     for (const auto& component : object.components()) {
       const auto* collider = dynamic_cast<const Collider*>(component.get());
       if (!collider || !collider->enabled() || collider->isTrigger() || dynamic_cast<const CharacterController*>(collider))
         continue;
       visit(*collider, shapeOf(*collider));
     }
-  for (const GameObject* child : object.children()) forEachStaticCollider(*child, visit);
+  for (const GameObject* child : object.children()) forEachStaticCollider(*child, visit, underBody);
 }
 
 // The key of the geometry, fed part by part.

@@ -112,9 +112,12 @@ TEST_F(NavTest, TheCacheServesTheSecondLoadAndMissesWhenTheSceneChanges) {
   // The moved wall is what the new mesh knows: a walk at x = 12 now meets it.
   EXPECT_TRUE(NavWorld::of(*moved).mesh()->raycast({12, 0, -5}, {12, 0, 5})->hitEdge);
 
-  // A body's collider moves, so it is no part of the mesh (and of its key).
+  // A body's collider moves, so it is no part of the mesh (and of its key), nor are those of the
+  // objects under it.
   auto withCrate = makeScene();
-  box(*withCrate, "Crate", {5, 0.5f, 5}, {1, 1, 1}).addComponent<engine::Rigidbody>();
+  engine::GameObject& crate = box(*withCrate, "Crate", {5, 0.5f, 5}, {1, 1, 1});
+  crate.addComponent<engine::Rigidbody>();
+  withCrate->createObject("Lid", &crate).addComponent<engine::BoxCollider>().setSize({1, 0.2f, 1});
   EXPECT_TRUE(NavWorld::of(*withCrate).buildMesh().fromCache);
   EXPECT_TRUE(log.errors().empty());
 }
