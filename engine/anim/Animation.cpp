@@ -326,7 +326,10 @@ void Animation::samplePose(AnimationState& s) {
 void Animation::writeAlone(AnimationState& s) {
   // Sampling every track first and writing afterwards keeps the two loops short and independent
   // from one iteration to the next, which the processor overlaps far better than one loop that
-  // does both. The transform normalises the rotations.
+  // does both. The transform normalises the rotations. The joints' transforms are asked for
+  // first, so their loads overlap the sampling.
+  for (const Transform* rotated : s.m_rotationTargets)
+    if (rotated) rotated->prefetchForWrite();
   samplePose(s);
   for (std::size_t t = 0; t < m_pose.size(); ++t) {
     const glm::vec4& v = m_pose[t];

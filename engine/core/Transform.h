@@ -70,6 +70,14 @@ public:
   /// Local-to-world matrix (translation, rotation, scale).
   glm::mat4 localToWorldMatrix() const;
 
+  /// Asks the processor to bring in what a write of the local pose touches, so that writes to
+  /// many transforms lying apart in memory (the joints of a crowd of bodies) wait for their
+  /// loads together rather than one after another.
+  void prefetchForWrite() const {
+    __builtin_prefetch(&m_changes, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(&m_localRotation) + sizeof(m_localRotation) - 1, 1);
+  }
+
   /// Grows whenever the world pose or scale may have changed (a write to this transform or an
   /// ancestor, or a new parent), so observers can skip transforms that stood still.
   std::uint32_t changeCount() const { return m_changes; }
