@@ -81,7 +81,8 @@ public:
   }
 
   void referObject(const std::string& jsonPath, const std::string& objectPath, ObjectHandle* target) override {
-    m_references.push_back({jsonPath, objectPath, target});
+    m_references.push_back({m_referencePaths.size(), jsonPath.size(), objectPath.size(), target});
+    m_referencePaths.append(jsonPath).append(objectPath);
   }
 
   ObjectHandle prefab(const std::string& jsonPath, const std::string& file) override {
@@ -101,9 +102,12 @@ public:
   const std::vector<std::string>& errors() const { return m_errors; }
 
 private:
+  // A reference's paths lie one after the other in m_referencePaths, from `at` on: a file's
+  // many references cost no allocation each.
   struct Reference {
-    std::string jsonPath;
-    std::string objectPath;
+    std::size_t at;
+    std::size_t jsonPathLength;
+    std::size_t objectPathLength;
     ObjectHandle* target;
   };
 
@@ -116,6 +120,7 @@ private:
   std::vector<std::string> m_errors;
   // A deque: a file's many references are kept without moving them into ever larger blocks.
   std::deque<Reference> m_references;
+  std::string m_referencePaths;
 };
 
 bool SceneFiles::Builder::expectKeys(const json& j, const std::string& path, std::initializer_list<const char*> allowed) {
@@ -264,10 +269,11 @@ void SceneFiles::Builder::resolveReferences() {
   }
   const auto any = [](const GameObject*) { return true; };
   for (const Reference& ref : m_references) {
+    const std::string_view path(m_referencePaths.data() + ref.at + ref.jsonPathLength, ref.objectPathLength);
     GameObject* found = nullptr;
     bool ambiguous = false;
     bool atRoot = true;
-    forEachName(ref.objectPath, [&](std::string_view name) {
+    forEachName(path, [&](std::string_view name) {
       std::ptrdiff_t matches = 0;
       GameObject* match = nullptr;
       if (atRoot) {
@@ -290,8 +296,9 @@ void SceneFiles::Builder::resolveReferences() {
     if (found)
       *ref.target = found->handle();
     else
-      error(ref.jsonPath, std::string(ambiguous ? "ambiguous" : "dangling") + " reference to \"" + ref.objectPath +
-                              "\"" + (ambiguous ? ": several objects have that path" : ": no object has that path"));
+      error(m_referencePaths.substr(ref.at, ref.jsonPathLength),
+            std::string(ambiguous ? "ambiguous" : "dangling") + " reference to \"" + std::string(path) + "\"" +
+                (ambiguous ? ": several objects have that path" : ": no object has that path"));
   }
 }
 
