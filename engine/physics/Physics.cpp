@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
@@ -142,33 +143,75 @@ bool trianglesOnly(const btCollisionShape& shape) {
   return compound.getNumChildShapes() > 0;
 }
 
+// What the bounds of a convex shape tell of its overlap with a ball, before any shape test.
+enum class BallOverlap { Certain, None, Unsure };
+
+// Bounds wholly inside the ball (by a centimetre) mean an overlap, bounds wholly outside it none;
+// bounds that hold the ball's centre are left to the shape test, which then measures a
+// penetration of the shapes' cores rather than a distance between them.
+BallOverlap ballOverlap(const btCollisionObject& o, const btVector3& centre, btScalar radius) {
+  const btCollisionShape& shape = *o.getCollisionShape();
+  if (!shape.isConvex()) return BallOverlap::Unsure;
+  btVector3 low, high;
+  shape.getAabb(o.getWorldTransform(), low, high);
+  btScalar nearest = 0.0f, farthest = 0.0f;
+  bool holdsCentre = true;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar out = std::max({low[i] - centre[i], centre[i] - high[i], btScalar(0)});
+    holdsCentre = holdsCentre && out == 0.0f;
+    nearest += out * out;
+    const btScalar far = std::max(std::abs(low[i] - centre[i]), std::abs(high[i] - centre[i]));
+    farthest += far * far;
+  }
+  constexpr btScalar kSure = 0.01f;
+  if (nearest > (radius + kSure) * (radius + kSure)) return BallOverlap::None;
+  if (!holdsCentre && radius > kSure && farthest < (radius - kSure) * (radius - kSure)) return BallOverlap::Certain;
+  return BallOverlap::Unsure;
+}
+
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
-  OverlapCollector(QueryFilter filter, QueryStaticMeshes staticMeshes, const btCollisionObject& probe)
-      : m_filter(filter), m_staticMeshes(staticMeshes), m_probe(probe) {}
+  OverlapCollector(QueryFilter filter, QueryStaticMeshes staticMeshes, const btCollisionObject& probe,
+                   const btVector3& centre, btScalar radius)
+      : m_filter(filter), m_staticMeshes(staticMeshes), m_probe(probe), m_centre(centre), m_radius(radius) {}
 
+  // Asked of each object in the ball's bounds, in the broadphase's order. A convex shape whose
+  // bounds settle the question is taken (or passed over) here, in its turn, instead of by the
+  // shape test: a crowd sensing its neighbours sees mostly shapes well inside its ball.
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!ownObject(proxy)) return false;
-    if (m_staticMeshes == QueryStaticMeshes::Include) return true;
     const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return !(o.isStaticObject() && trianglesOnly(*o.getCollisionShape()));
+    if (m_staticMeshes == QueryStaticMeshes::Skip && o.isStaticObject() && trianglesOnly(*o.getCollisionShape()))
+      return false;
+    switch (ballOverlap(o, m_centre, m_radius)) {
+      case BallOverlap::Certain: take(colliderOf(&o, -1)); return false;
+      case BallOverlap::None: return false;
+      case BallOverlap::Unsure: break;
+    }
+    return true;
   }
 
   btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
     if (p.getDistance() > 0.0f) return 0;
     const bool probeFirst = w0->getCollisionObject() == &m_probe;
-    Collider* c = probeFirst ? colliderOf(w1->getCollisionObject(), index1) : colliderOf(w0->getCollisionObject(), index0);
-    if (m_filter.accepts(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    take(probeFirst ? colliderOf(w1->getCollisionObject(), index1) : colliderOf(w0->getCollisionObject(), index0));
     return 0;
   }
 
-  std::vector<Collider*> found;
+  // Filled while Bullet walks the world, from needsCollision too (which Bullet holds const).
+  mutable std::vector<Collider*> found;
 
 private:
+  void take(Collider* c) const {
+    if (m_filter.accepts(c) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+  }
+
   QueryFilter m_filter;
   QueryStaticMeshes m_staticMeshes;
   const btCollisionObject& m_probe;
+  btVector3 m_centre;
+  btScalar m_radius;
 };
 
 bool usableDirection(glm::vec3& direction, float& maxDistance) {
@@ -371,7 +414,7 @@ std::vector<Collider*> overlapSphere(Scene& scene, glm::vec3 centre, float radiu
   btCollisionObject probe;
   probe.setCollisionShape(&ball);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(centre)));
-  OverlapCollector collector({layerMask, triggers}, staticMeshes, probe);
+  OverlapCollector collector({layerMask, triggers}, staticMeshes, probe, toBt(centre), ball.getRadius());
   world.bulletWorld().contactTest(&probe, collector);
   return collector.found;
 }

@@ -237,6 +237,39 @@ TEST_F(PhysicsTest, AnOverlapCanPassOverTerrainAndStaticMeshesButNothingElse) {
   EXPECT_EQ(names(QueryStaticMeshes::Skip), (std::vector<std::string>{"body", "post", "zone"}));
 }
 
+TEST_F(PhysicsTest, AnOverlapFindsWhatMeetsTheBallWhereverItsBoundsLie) {
+  // About a ball of 4 m at the origin: shapes well inside it, across its surface, just in and
+  // just out of it, in the corner of its bounds but outside it (one whose own bounds reach in),
+  // and one holding its centre; a body, a trigger and a layer the query leaves out.
+  box("inside", {1, 0, 0}, {1, 1, 1});
+  box("rotated_inside", {0, 2, 0}, {1, 1, 1}).transform().setEulerAngles({45, 45, 0});
+  ball("ball_inside", {0, 0, -2}, 0.5f, false);
+  box("straddling", {4, 0, 0}, {1, 1, 1});
+  box("just_inside", {0, 0, -4.2f}, {0.5f, 0.5f, 0.5f});
+  box("just_outside", {0, 0, 4.3f}, {0.5f, 0.5f, 0.5f});
+  box("corner", {3.2f, 3.2f, 0}, {0.5f, 0.5f, 0.5f});
+  // Turned, its bounds reach 0.2 m into the ball, its nearest edge stays 0.1 m out.
+  box("turned_outside", {3.4f, 3.4f, 0}, {1, 1, 1}).transform().setEulerAngles({0, 0, 45});
+  box("holding", {0.5f, 0, 0}, {20, 20, 20});
+  ball("rolling", {-2, 0, 0}, 0.5f).getComponent<Rigidbody>()->useGravity = false;
+  box("zone", {0, -2, 0}, {1, 1, 1}).getComponent<BoxCollider>()->setTrigger(true);
+  box("other_layer", {0, 2.5f, 2}, {1, 1, 1}).setLayer(5);
+  steps(1);
+
+  auto names = [&](QueryTriggers triggers) {
+    std::vector<std::string> out;
+    for (Collider* c : overlapSphere(scene, {0, 0, 0}, 4.0f, ~(1u << 5), triggers)) out.push_back(c->gameObject().name());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> solid = {"ball_inside", "holding",  "inside",        "just_inside",
+                                          "rolling",     "rotated_inside", "straddling"};
+  EXPECT_EQ(names(QueryTriggers::Ignore), solid);
+  std::vector<std::string> withZone = solid;
+  withZone.push_back("zone");
+  EXPECT_EQ(names(QueryTriggers::Collide), withZone);
+}
+
 TEST_F(PhysicsTest, MovedStaticColliderIsFoundWhereItWent) {
   GameObject& post = box("post", {0, 0, 5}, {1, 1, 1});
   ASSERT_TRUE(raycast(scene, {0, 0, 0}, {0, 0, 1}));
