@@ -98,6 +98,7 @@ public:
 
 private:
   friend class Scene;
+  friend class ObjectIndex;
   void refreshActiveInHierarchy(bool parentActive);
   void tellSubtree(ObjectChange change) const;
 
@@ -115,6 +116,8 @@ private:
   std::uint64_t m_subtreeVersion = 0;
   std::vector<GameObject*> m_children;
   std::vector<std::unique_ptr<Behaviour>> m_components;
+  std::uint32_t m_namePlace = 0;  // its places under its name and its tag in the scene's indexes
+  std::uint32_t m_tagPlace = 0;
 };
 
 template <class T>

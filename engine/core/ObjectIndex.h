@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/core/GameObject.h"
 
-class GameObject;
+namespace engine {
 
 /// A scene's objects by a key (their name, or their tag), each key's objects in the order they
 /// were added. Most names belong to a single object, which is kept in the key's entry itself: such
@@ -20,8 +20,20 @@ class GameObject;
 /// order they came (a removed one's place is taken by the last), found through an open-addressed
 /// table of their hashes, so that an add or a removal reads one slot of a small array and one
 /// entry instead of chasing nodes spread over the heap.
+///
+/// The scene's own indexes keep each object's place under its key in a field of the object, so
+/// that taking one out costs the same however many share the key ("Untagged" has most of the
+/// scene): its place is emptied, and the key's list is closed up, keeping the order, once half
+/// of it is empty. An index that is only read keeps no places; taking one out of it searches.
 class ObjectIndex {
 public:
+  /// The field of its objects in which an index keeps their places.
+  enum class Places { None, InNameField, InTagField };
+  explicit ObjectIndex(Places places = Places::None)
+      : m_place(places == Places::InNameField  ? &GameObject::m_namePlace
+                : places == Places::InTagField ? &GameObject::m_tagPlace
+                                               : nullptr) {}
+
   /// Makes room for `keys` keys in all.
   void reserve(std::size_t keys) {
     m_entries.reserve(keys);
@@ -32,28 +44,40 @@ public:
   void add(const std::string& key, GameObject* object) {
     const std::uint32_t hash = hashOf(key);
     if (const std::size_t slot = find(key, hash); slot != kNone) {
-      m_entries[entryAt(slot)].more.push_back(object);
+      Entry& entry = m_entries[entryAt(slot)];
+      entry.more.push_back(object);
+      setPlace(object, entry.more.size());
       return;
     }
     if (slotsFor(m_entries.size() + 1) > m_slots.size()) rehash(std::max(slotsFor(m_entries.size() + 1), 2 * m_slots.size()));
-    m_entries.push_back({key, object, {}, hash});
+    m_entries.push_back({key, object, {}, 0, hash});
+    setPlace(object, 0);
     place(hash, m_entries.size() - 1);
   }
 
-  void remove(const std::string& key, GameObject* object) {
+  /// Takes `object` out from under `key`; nothing if it is not there.
+  void remove(std::string_view key, GameObject* object) {
     const std::size_t slot = find(key, hashOf(key));
     if (slot == kNone) return;
     Entry& entry = m_entries[entryAt(slot)];
-    if (entry.first == object) {
-      if (entry.more.empty()) {
-        erase(slot);
-        return;
-      }
-      entry.first = entry.more.front();
-      entry.more.erase(entry.more.begin());
-      return;
+    const std::size_t at = placeOf(entry, object);
+    if (at == kNone) return;
+    if (at == 0) {
+      entry.first = nullptr;
+    } else {
+      entry.more[at - 1] = nullptr;
+      ++entry.emptyInMore;
     }
-    std::erase(entry.more, object);
+    if (!entry.first && entry.emptyInMore == entry.more.size())
+      erase(slot);
+    else if (entry.emptyInMore * 2 > entry.more.size())
+      closeUp(entry);
+  }
+
+  /// Takes out every one of `objects` from under its key `keyOf(o)`.
+  template <class KeyOf>
+  void removeAll(const std::vector<GameObject*>& objects, KeyOf keyOf) {
+    for (GameObject* o : objects) remove(keyOf(o), o);
   }
 
   /// The first object under `key` for which `accept` holds, in the order added; nullptr if none.
@@ -61,9 +85,9 @@ public:
   GameObject* first(std::string_view key, Accept accept) const {
     const Entry* entry = entryFor(key);
     if (!entry) return nullptr;
-    if (accept(entry->first)) return entry->first;
+    if (entry->first && accept(entry->first)) return entry->first;
     for (GameObject* o : entry->more)
-      if (accept(o)) return o;
+      if (o && accept(o)) return o;
     return nullptr;
   }
 
@@ -73,64 +97,24 @@ public:
     std::vector<GameObject*> out;
     const Entry* entry = entryFor(key);
     if (!entry) return out;
-    if (accept(entry->first)) out.push_back(entry->first);
+    if (entry->first && accept(entry->first)) out.push_back(entry->first);
     for (GameObject* o : entry->more)
-      if (accept(o)) out.push_back(o);
+      if (o && accept(o)) out.push_back(o);
     return out;
   }
 
   /// How many objects are under `key`.
   std::size_t count(std::string_view key) const {
     const Entry* entry = entryFor(key);
-    return entry ? 1 + entry->more.size() : 0;
-  }
-
-  /// Takes out every one of `objects` (for which `leaving` holds) from under its key `keyOf(o)`.
-  /// Each entry that loses objects is filtered once, not searched once per object: removing n
-  /// objects stays O(n log n) even when they share a key.
-  template <class KeyOf, class Leaving>
-  void removeAll(const std::vector<GameObject*>& objects, KeyOf keyOf, Leaving leaving) {
-    // Entries are found first and erased after: an erase moves the last entry into its place.
-    std::vector<std::size_t> emptied;
-    std::vector<std::size_t> shared;
-    for (GameObject* o : objects) {
-      const std::string_view key = keyOf(o);
-      const std::size_t slot = find(key, hashOf(key));
-      if (slot == kNone) continue;
-      const std::size_t at = entryAt(slot);
-      const Entry& entry = m_entries[at];
-      if (entry.first == o && entry.more.empty())
-        emptied.push_back(at);  // the usual case for names: the object was alone under its key
-      else if (shared.empty() || shared.back() != at)
-        shared.push_back(at);
-    }
-    std::sort(shared.begin(), shared.end());
-    shared.erase(std::unique(shared.begin(), shared.end()), shared.end());
-    for (const std::size_t at : shared) {
-      Entry& entry = m_entries[at];
-      std::vector<GameObject*> kept;
-      if (!leaving(entry.first)) kept.push_back(entry.first);
-      for (GameObject* o : entry.more)
-        if (!leaving(o)) kept.push_back(o);
-      if (kept.empty()) {
-        emptied.push_back(at);
-        continue;
-      }
-      entry.first = kept.front();
-      kept.erase(kept.begin());
-      entry.more = std::move(kept);
-    }
-    // From the last entry down, so that the entry moved into each place is one that stays.
-    std::sort(emptied.begin(), emptied.end(), std::greater<>{});
-    emptied.erase(std::unique(emptied.begin(), emptied.end()), emptied.end());
-    for (const std::size_t at : emptied) erase(slotOf(at));
+    return entry ? (entry->first ? 1 : 0) + entry->more.size() - entry->emptyInMore : 0;
   }
 
 private:
   struct Entry {
     std::string key;
-    GameObject* first = nullptr;
-    std::vector<GameObject*> more;  // those after the first, in the order added
+    GameObject* first = nullptr;    // nullptr once it has gone while others stay
+    std::vector<GameObject*> more;  // those after the first, in the order added; nullptr where one went
+    std::size_t emptyInMore = 0;
     std::uint32_t hash = 0;
   };
   static constexpr std::size_t kNone = ~std::size_t{0};
@@ -203,6 +187,39 @@ private:
     m_slots[hole] = 0;
   }
 
+  // A place is 0 for an entry's first object and i + 1 for more[i].
+  void setPlace(GameObject* object, std::size_t at) const {
+    if (m_place) object->*m_place = static_cast<std::uint32_t>(at);
+  }
+  std::size_t placeOf(const Entry& entry, const GameObject* object) const {
+    if (m_place) {
+      const std::size_t at = object->*m_place;
+      const bool there = at == 0 ? entry.first == object : at <= entry.more.size() && entry.more[at - 1] == object;
+      return there ? at : kNone;
+    }
+    if (entry.first == object) return 0;
+    const auto it = std::find(entry.more.begin(), entry.more.end(), object);
+    return it == entry.more.end() ? kNone : std::size_t(it - entry.more.begin()) + 1;
+  }
+  // Moves what stays to the front, the earliest into `first` if that is empty, and tells each
+  // its new place.
+  void closeUp(Entry& entry) const {
+    std::size_t kept = 0;
+    for (GameObject* o : entry.more) {
+      if (!o) continue;
+      if (!entry.first) {
+        entry.first = o;
+        setPlace(o, 0);
+        continue;
+      }
+      entry.more[kept++] = o;
+      setPlace(o, kept);
+    }
+    entry.more.resize(kept);
+    entry.emptyInMore = 0;
+  }
+
+  std::uint32_t GameObject::* m_place;
   std::vector<std::uint64_t> m_slots;  // open addressing, linear probing
   std::vector<Entry> m_entries;
 };

@@ -56,7 +56,12 @@ void eraseFromCallList(std::vector<Behaviour*>& list, const std::vector<const Be
 }  // namespace
 
 Scene::Scene(Log& log, std::uint64_t seed, Mode mode)
-    : m_log(log), m_mode(mode), m_random(seed), m_sequences(m_clock, log) {}
+    : m_log(log),
+      m_mode(mode),
+      m_random(seed),
+      m_sequences(m_clock, log),
+      m_byName(ObjectIndex::Places::InNameField),
+      m_byTag(ObjectIndex::Places::InTagField) {}
 
 Scene::~Scene() {
   // Behaviours get their onDisable/onDestroy while every object still exists.
@@ -389,10 +394,11 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::unlink(const std::vector<GameObject*>& dying) {
-  // Each list that loses objects is filtered once, not searched once per object: freeing n
-  // objects stays O(n log n) even when they share a parent, a name or a tag. The lists are found
+  // Each list of children or roots that loses objects is filtered once, not searched once per
+  // object: freeing n objects stays O(n log n) even when they share a parent. The lists are found
   // first (the roots only when a root goes) and filtered after, each entry looked up among the
-  // freed addresses so that the objects staying are not read.
+  // freed addresses so that the objects staying are not read. The name and tag indexes take each
+  // object out at the place it keeps there.
   std::vector<std::vector<GameObject*>*> lists;
   for (GameObject* o : dying) o->m_freeing = true;
   for (GameObject* o : dying)
@@ -408,8 +414,8 @@ void Scene::unlink(const std::vector<GameObject*>& dying) {
   lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
   for (std::vector<GameObject*>* list : lists) std::erase_if(*list, freeing);
   if (!isLive()) return;
-  m_byName.removeAll(dying, [](const GameObject* o) -> const std::string& { return o->m_name; }, freeing);
-  m_byTag.removeAll(dying, [](const GameObject* o) -> const std::string& { return o->m_tag; }, freeing);
+  m_byName.removeAll(dying, [](const GameObject* o) -> const std::string& { return o->m_name; });
+  m_byTag.removeAll(dying, [](const GameObject* o) -> const std::string& { return o->m_tag; });
 }
 
 void Scene::destroyAllExcept(const std::vector<ObjectHandle>& keep) {

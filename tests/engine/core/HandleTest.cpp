@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -155,5 +157,45 @@ TEST_F(HandleTest, DestroyedObjectsLeaveTheListsTheyShared) {
   EXPECT_EQ(scene.findAllNamed("Holder"), std::vector<GameObject*>{});
   EXPECT_EQ(scene.objectCount(), 2u);
 }
+
+// An object leaves a shared name at the place it keeps there; the places stay right as the
+// others come and go, and the tag index keeps places of its own.
+struct SharedNameCase {
+  std::string name;
+  std::vector<int> steps;  // -i renames box i away, i renames it back, 10 + i destroys it (boxes 1..8)
+  std::vector<int> expected;
+};
+
+class SharedNameTest : public SceneTest, public testing::WithParamInterface<SharedNameCase> {};
+
+TEST_P(SharedNameTest, WhatStaysKeepsItsOrder) {
+  std::vector<GameObject*> boxes{nullptr};
+  for (int i = 1; i <= 8; ++i) boxes.push_back(&scene.createObject("Box"));
+  std::vector<GameObject*> tagged(boxes.begin() + 1, boxes.end());
+  for (int step : GetParam().steps) {
+    if (step > 10) {
+      std::erase(tagged, boxes[std::size_t(step - 10)]);
+      boxes[std::size_t(step - 10)]->destroy();
+      frames(1);
+    } else {
+      boxes[std::size_t(std::abs(step))]->setName(step < 0 ? "Away" : "Box");
+    }
+  }
+  std::vector<GameObject*> expected;
+  for (int i : GetParam().expected) expected.push_back(boxes[std::size_t(i)]);
+  EXPECT_EQ(scene.findAllNamed("Box"), expected);
+  EXPECT_EQ(scene.find("Box"), expected.empty() ? nullptr : expected.front());
+  EXPECT_EQ(scene.findAllWithTag("Untagged"), tagged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SharedNameTest,
+    testing::Values(
+        SharedNameCase{"TheFirstLeavesAndComesBackLast", {-1, 1}, {2, 3, 4, 5, 6, 7, 8, 1}},
+        SharedNameCase{"LeavingAfterTheListClosesUp", {-2, -3, -4, -5, -7, 16}, {1, 8}},
+        SharedNameCase{"TheFirstGoneAndTheListClosedUp", {-1, -2, -3, -4, -5, 3, -6, 17}, {8, 3}},
+        SharedNameCase{"FreedAmongTheRenamed", {-3, 13, 12, -5, 18, 5}, {1, 4, 6, 7, 5}},
+        SharedNameCase{"EveryoneLeavesThenOneComesBack", {-1, -2, -3, -4, -5, -6, -7, -8, 5}, {5}}),
+    [](const testing::TestParamInfo<SharedNameCase>& info) { return info.param.name; });
 
 }  // namespace

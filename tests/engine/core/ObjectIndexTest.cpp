@@ -15,8 +15,9 @@ using engine::ObjectIndex;
 namespace {
 
 // Drives an index and a plain model side by side over thousands of keys, so that the table grows
-// several times and removals shift slots back and move entries about in every pattern.
-class ObjectIndexTest : public ::testing::Test {
+// several times and removals shift slots back and move entries about in every pattern. Both for
+// an index that keeps its objects' places and for one that searches for them.
+class ObjectIndexTest : public ::testing::TestWithParam<ObjectIndex::Places> {
 protected:
   ObjectIndexTest() {
     for (int i = 0; i < 3000; ++i) objects.push_back(&objectsScene.createObject("o"));
@@ -51,11 +52,11 @@ protected:
   engine::Log log;
   engine::Scene objectsScene{log, 0, engine::Scene::Mode::Templates};
   std::vector<GameObject*> objects;
-  ObjectIndex index;
+  ObjectIndex index{GetParam()};
   std::map<std::string, std::vector<GameObject*>> model;
 };
 
-TEST_F(ObjectIndexTest, AddsAndSingleRemovalsKeepEveryKeyAndItsOrder) {
+TEST_P(ObjectIndexTest, AddsAndSingleRemovalsKeepEveryKeyAndItsOrder) {
   for (std::size_t i = 0; i < objects.size(); ++i) add(i);
   expectSameAsModel("adding");
   // Every third object goes in a scrambled order (a removed first of a shared key included),
@@ -76,7 +77,7 @@ TEST_F(ObjectIndexTest, AddsAndSingleRemovalsKeepEveryKeyAndItsOrder) {
   expectSameAsModel("removing what is not there");
 }
 
-TEST_F(ObjectIndexTest, RemovingABatchTakesOutSinglesAndSharedKeysWholeOrInPart) {
+TEST_P(ObjectIndexTest, RemovingABatchTakesOutSinglesAndSharedKeysWholeOrInPart) {
   for (std::size_t i = 0; i < objects.size(); ++i) add(i);
   // Half the objects, in creation order, as a scene frees them: singles, shared keys that lose
   // all their objects and shared keys that keep some.
@@ -88,7 +89,7 @@ TEST_F(ObjectIndexTest, RemovingABatchTakesOutSinglesAndSharedKeysWholeOrInPart)
   const auto isLeaving = [&](const GameObject* o) { return std::binary_search(sorted.begin(), sorted.end(), o); };
   std::map<const GameObject*, std::string> keys;
   for (std::size_t i = 0; i < objects.size(); ++i) keys[objects[i]] = keyOf(i);
-  index.removeAll(leaving, [&](const GameObject* o) -> const std::string& { return keys.at(o); }, isLeaving);
+  index.removeAll(leaving, [&](const GameObject* o) -> const std::string& { return keys.at(o); });
   for (auto it = model.begin(); it != model.end();) {
     std::erase_if(it->second, isLeaving);
     it = it->second.empty() ? model.erase(it) : std::next(it);
@@ -97,5 +98,11 @@ TEST_F(ObjectIndexTest, RemovingABatchTakesOutSinglesAndSharedKeysWholeOrInPart)
   for (std::size_t i = 0; i < objects.size(); i += 4) add(i);
   expectSameAsModel("adding after the batch");
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, ObjectIndexTest,
+                         testing::Values(ObjectIndex::Places::None, ObjectIndex::Places::InNameField),
+                         [](const testing::TestParamInfo<ObjectIndex::Places>& info) {
+                           return info.param == ObjectIndex::Places::None ? "Searched" : "Kept";
+                         });
 
 }  // namespace
