@@ -34,11 +34,13 @@ double summarise(const std::vector<double>& v, Summary summary) {
   return median(v);
 }
 
-void registerRounds(size_t index, BenchFn candidate, BenchFn baseline, int rounds) {
+void registerRounds(size_t index, BenchFn candidate, BenchFn baseline, int rounds,
+                    benchmark::IterationCount iterations = 0) {
   const std::string& name = pairs()[index].name;
   for (int r = 0; r < rounds; ++r) {
-    benchmark::RegisterBenchmark((name + "/candidate/round:" + std::to_string(r)).c_str(), candidate);
-    benchmark::RegisterBenchmark((name + "/baseline/round:" + std::to_string(r)).c_str(), baseline);
+    for (auto* made : {benchmark::RegisterBenchmark((name + "/candidate/round:" + std::to_string(r)).c_str(), candidate),
+                       benchmark::RegisterBenchmark((name + "/baseline/round:" + std::to_string(r)).c_str(), baseline)})
+      if (iterations > 0) made->Iterations(iterations);
   }
 }
 
@@ -67,9 +69,9 @@ public:
 }  // namespace
 
 void compare(const std::string& name, BenchFn candidate, BenchFn baseline, double goal, int rounds,
-             Summary summary) {
+             Summary summary, benchmark::IterationCount iterations) {
   pairs().push_back({name, "", goal, summary, {}, {}});
-  registerRounds(pairs().size() - 1, std::move(candidate), std::move(baseline), rounds);
+  registerRounds(pairs().size() - 1, std::move(candidate), std::move(baseline), rounds, iterations);
 }
 
 void compareRate(const std::string& name, const std::string& counter, BenchFn candidate, BenchFn baseline,

@@ -17,8 +17,10 @@ enum class Summary { Median, Fastest };
 /// Registers a candidate and its baseline as interleaved rounds (candidate, baseline, candidate,
 /// ...). After the run the shared main prints each side's median (or fastest) time per iteration
 /// and the ratio candidate / baseline against `goal` ("at most goal times the baseline").
+/// `iterations` above zero runs each round for exactly that many iterations, for work that changes
+/// as it goes (a game played on), so both sides measure the same stretch of it.
 void compare(const std::string& name, BenchFn candidate, BenchFn baseline, double goal, int rounds = 7,
-             Summary summary = Summary::Median);
+             Summary summary = Summary::Median, benchmark::IterationCount iterations = 0);
 
 /// Like compare, but for throughput figures where higher is better: the ratio is printed as
 /// candidate / baseline of the counter `counter` and the goal is "at least goal".

@@ -34,6 +34,10 @@ constexpr int kCivilians = 20;
 constexpr int kSoldiers = 20;
 constexpr int kGunners = 10;
 constexpr float kStreets[] = {-120.0f, -60.0f, 0.0f, 60.0f, 120.0f};
+// The two towns are compared over the same ten seconds of play after the rising. Left to pick its
+// own count, a round of the cheaper town played up to five times as many frames, on into another
+// part of the chase, so the two figures came from different play.
+constexpr benchmark::IterationCount kFramesCompared = 600;
 
 struct Town : bench::FreshSaveGame {
 
@@ -138,7 +142,7 @@ const bool registered = [] {
       [](benchmark::State& s) { townFrame(s, 200, true); }, budget, 1.0 / kGoalShareOfBudget);
   bench::compare(
       "town frame with 400 zombies vs 200", [](benchmark::State& s) { townFrame(s, 400); },
-      [](benchmark::State& s) { townFrame(s, 200); }, 2.2);
+      [](benchmark::State& s) { townFrame(s, 200); }, 2.2, 7, bench::Summary::Median, kFramesCompared);
   return true;
 }();
 
