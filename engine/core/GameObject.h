@@ -118,6 +118,7 @@ private:
   std::vector<std::unique_ptr<Behaviour>> m_components;
   std::uint32_t m_namePlace = 0;  // its places under its name and its tag in the scene's indexes
   std::uint32_t m_tagPlace = 0;
+  std::uint64_t m_rootOrder = 0;  // when it last became a root: the scene's roots are in this order
 };
 
 template <class T>

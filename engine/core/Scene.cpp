@@ -23,26 +23,22 @@ void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
   for (GameObject* child : root.children()) collectSubtree(*child, out);
 }
 
-// Takes the freed behaviours that have `hook` out of its call list. The list is in the order its
-// behaviours were added, which is the order of their serials, so each is found by a binary search
-// that reads a few entries, and the behaviours that stay are moved, never read. `gone` filters the
-// whole list instead should one not be where its serial says.
-template <class Gone>
-void eraseFromCallList(std::vector<Behaviour*>& list, const std::vector<const Behaviour*>& freed,
-                       std::uint16_t hook, Gone gone) {
+// Takes `gone` out of `list`, whose entries are in increasing order of `keyOf`: each is found by a
+// binary search that reads a few entries, and the entries that stay are moved, never read. False,
+// with the list as it was, should one not be where its key says.
+template <class T, class KeyOf>
+bool eraseInKeyOrder(std::vector<T*>& list, const std::vector<const T*>& gone, KeyOf keyOf) {
   std::vector<std::size_t> at;
-  for (const Behaviour* b : freed) {
-    if (!(b->hooks() & hook)) continue;
-    const auto it = std::lower_bound(list.begin(), list.end(), b->serial(),
-                                     [](const Behaviour* e, std::uint32_t serial) { return e->serial() < serial; });
-    if (it == list.end() || *it != b) {
-      std::erase_if(list, gone);
-      return;
-    }
+  at.reserve(gone.size());
+  for (const T* entry : gone) {
+    const auto it = std::lower_bound(list.begin(), list.end(), keyOf(entry),
+                                     [&](const T* e, const auto& key) { return keyOf(e) < key; });
+    if (it == list.end() || *it != entry) return false;
     at.push_back(std::size_t(it - list.begin()));
   }
-  if (at.empty()) return;
+  if (at.empty()) return true;
   std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
   std::size_t kept = at.front();
   for (std::size_t read = at.front(), next = 0; read < list.size(); ++read) {
     if (next < at.size() && at[next] == read)
@@ -51,7 +47,21 @@ void eraseFromCallList(std::vector<Behaviour*>& list, const std::vector<const Be
       list[kept++] = list[read];
   }
   list.resize(kept);
+  return true;
 }
+
+// Takes the freed behaviours that have `hook` out of its call list. The list is in the order its
+// behaviours were added, which is the order of their serials. `gone` filters the whole list
+// instead should one not be where its serial says.
+template <class Gone>
+void eraseFromCallList(std::vector<Behaviour*>& list, const std::vector<const Behaviour*>& freed,
+                       std::uint16_t hook, Gone gone) {
+  std::vector<const Behaviour*> withHook;
+  for (const Behaviour* b : freed)
+    if (b->hooks() & hook) withHook.push_back(b);
+  if (!eraseInKeyOrder(list, withHook, [](const Behaviour* b) { return b->serial(); })) std::erase_if(list, gone);
+}
+
 
 }  // namespace
 
@@ -97,7 +107,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     object.m_parent = parent;
     parent->m_children.push_back(&object);
   } else {
-    m_roots.push_back(&object);
+    addRoot(object);
   }
   // A parent of another scene was not taken: only the parent actually taken counts.
   object.m_activeInHierarchy = object.m_parent ? object.m_parent->activeInHierarchy() : true;
@@ -142,9 +152,23 @@ void Scene::onRetagged(GameObject& object, const std::string& oldTag) {
 
 void Scene::setRoot(GameObject& object, bool isRoot) {
   if (isRoot)
-    m_roots.push_back(&object);
+    addRoot(object);
   else
-    std::erase(m_roots, &object);
+    eraseRoots({&object});
+}
+
+void Scene::addRoot(GameObject& object) {
+  object.m_rootOrder = m_nextRootOrder++;
+  m_roots.push_back(&object);
+}
+
+void Scene::eraseRoots(const std::vector<const GameObject*>& gone) {
+  // The roots are in the order they became roots, which each keeps: those going are found by a
+  // binary search, without reading the roots that stay.
+  if (eraseInKeyOrder(m_roots, gone, [](const GameObject* o) { return o->m_rootOrder; })) return;
+  std::vector<const GameObject*> sorted = gone;
+  std::sort(sorted.begin(), sorted.end());
+  std::erase_if(m_roots, [&](const GameObject* o) { return std::binary_search(sorted.begin(), sorted.end(), o); });
 }
 
 Behaviour& Scene::attach(GameObject& owner, std::unique_ptr<Behaviour> behaviour, std::type_index type,
@@ -394,19 +418,20 @@ void Scene::flushDestroyed() {
 }
 
 void Scene::unlink(const std::vector<GameObject*>& dying) {
-  // Each list of children or roots that loses objects is filtered once, not searched once per
-  // object: freeing n objects stays O(n log n) even when they share a parent. The lists are found
-  // first (the roots only when a root goes) and filtered after, each entry looked up among the
-  // freed addresses so that the objects staying are not read. The name and tag indexes take each
-  // object out at the place it keeps there.
+  // Each list of children that loses objects is filtered once, not searched once per object:
+  // freeing n objects stays O(n log n) even when they share a parent. The lists are found first
+  // and filtered after, each entry looked up among the freed addresses so that the objects
+  // staying are not read. The roots going are found by their order, and the name and tag indexes
+  // take each object out at the place it keeps there.
   std::vector<std::vector<GameObject*>*> lists;
+  std::vector<const GameObject*> roots;
   for (GameObject* o : dying) o->m_freeing = true;
   for (GameObject* o : dying)
-    if (!o->m_parent) {
-      if (lists.empty() || lists.back() != &m_roots) lists.push_back(&m_roots);
-    } else if (!o->m_parent->m_freeing && (lists.empty() || lists.back() != &o->m_parent->m_children)) {
+    if (!o->m_parent)
+      roots.push_back(o);
+    else if (!o->m_parent->m_freeing && (lists.empty() || lists.back() != &o->m_parent->m_children))
       lists.push_back(&o->m_parent->m_children);
-    }
+  if (!roots.empty()) eraseRoots(roots);
   std::vector<const GameObject*> sorted(dying.begin(), dying.end());
   std::sort(sorted.begin(), sorted.end());
   const auto freeing = [&](const GameObject* o) { return std::binary_search(sorted.begin(), sorted.end(), o); };
@@ -527,7 +552,7 @@ void Scene::moveTree(GameObject& object, CopyMap& moves) {
     m_byName.add(object.m_name, &object);
     m_byTag.add(object.m_tag, &object);
   }
-  if (!object.m_parent) m_roots.push_back(&object);
+  if (!object.m_parent) addRoot(object);
   // Normalised once more, as a copy's rotation is: a scene plays out to the same bits as when its
   // objects were copied in.
   object.m_transform.setLocalRotation(object.m_transform.localRotation());

@@ -169,6 +169,8 @@ private:
   void onRenamed(GameObject& object, const std::string& oldName);
   void onRetagged(GameObject& object, const std::string& oldTag);
   void setRoot(GameObject& object, bool isRoot);
+  void addRoot(GameObject& object);
+  void eraseRoots(const std::vector<const GameObject*>& gone);
 
   void wake(Behaviour& behaviour);
   void sleep(Behaviour& behaviour);
@@ -215,6 +217,7 @@ private:
   std::vector<ObjectHandle> m_keptAcrossLoads;
   std::uint64_t m_delayedSerial = 0;
   std::uint32_t m_nextSerial = 1;
+  std::uint64_t m_nextRootOrder = 0;
   int m_batchDepth = 0;
   std::uint64_t m_structureVersion = 0;
   bool m_inFrame = false;  // inside step(), before its destruction phase

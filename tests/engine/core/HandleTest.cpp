@@ -158,6 +158,30 @@ TEST_F(HandleTest, DestroyedObjectsLeaveTheListsTheyShared) {
   EXPECT_EQ(scene.objectCount(), 2u);
 }
 
+// The roots stay in the order they became roots while objects are unparented, parented and
+// freed: a root taken out of the list, and the roots freed with it, leave exactly their places.
+TEST_F(HandleTest, RootsKeepTheOrderTheyBecameRootsIn) {
+  std::vector<GameObject*> r;
+  for (int i = 0; i < 6; ++i) r.push_back(&scene.createObject("Root"));
+  GameObject& child = scene.createObject("Child", r[0]);
+  child.setParent(nullptr);  // a root made after the others goes last
+  r[1]->setParent(r[2]);
+  EXPECT_EQ(scene.roots(), (std::vector<GameObject*>{r[0], r[2], r[3], r[4], r[5], &child}));
+  r[3]->destroy();
+  child.destroy();
+  r[2]->destroy();  // with r[1] under it
+  frames(1);
+  EXPECT_EQ(scene.roots(), (std::vector<GameObject*>{r[0], r[4], r[5]}));
+  GameObject& later = scene.createObject("Later");
+  r[4]->setParent(r[0]);
+  r[4]->setParent(nullptr);
+  EXPECT_EQ(scene.roots(), (std::vector<GameObject*>{r[0], r[5], &later, r[4]}));
+  r[0]->destroy();
+  later.destroy();
+  frames(1);
+  EXPECT_EQ(scene.roots(), (std::vector<GameObject*>{r[5], r[4]}));
+}
+
 // An object leaves a shared name at the place it keeps there; the places stay right as the
 // others come and go, and the tag index keeps places of its own.
 struct SharedNameCase {
