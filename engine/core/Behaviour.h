@@ -112,10 +112,9 @@ private:
   friend class PointerPresses;   // the pointer's presses on colliders
   using CloneFn = std::unique_ptr<Behaviour> (*)(const Behaviour&);
 
+  // The owner, serial, hooks and lifecycle flags come first, beside the table of virtual
+  // functions: the scene's passes over many behaviours (waking, freeing) mostly read one line.
   GameObject* m_owner = nullptr;
-  const ClassInfo* m_classInfo = nullptr;
-  CloneFn m_clone = nullptr;
-  std::vector<SequenceId> m_sequences;
   std::uint32_t m_serial = 0;
   std::uint16_t m_hooks = kAllHooks;
   bool m_enabled = true;
@@ -124,6 +123,9 @@ private:
   bool m_startQueued = false;
   bool m_enableCalled = false;  // onEnable ran and onDisable has not yet
   bool m_destroyed = false;     // marked for removal at the end of the frame
+  std::vector<SequenceId> m_sequences;
+  const ClassInfo* m_classInfo = nullptr;
+  CloneFn m_clone = nullptr;
 };
 
 template <class T>

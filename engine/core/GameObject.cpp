@@ -12,7 +12,7 @@ ObjectHandle::ObjectHandle(const GameObject* object)
 GameObject* ObjectHandle::get() const { return m_scene ? m_scene->resolve(m_id) : nullptr; }
 
 GameObject::GameObject(Scene& scene, ObjectId id, std::string name)
-    : m_scene(&scene), m_id(id), m_name(std::move(name)), m_transform(*this) {}
+    : m_scene(&scene), m_id(id), m_transform(*this), m_name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

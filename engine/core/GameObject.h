@@ -102,20 +102,22 @@ private:
   void refreshActiveInHierarchy(bool parentActive);
   void tellSubtree(ObjectChange change) const;
 
+  // What the scene's passes over many objects read (waking, moving in, destroying, freeing)
+  // comes first and together, so that such a pass mostly reads one cache line of each object.
   Scene* m_scene;  // changes when a staged scene's objects move into a live one (Scene::moveIn)
   ObjectId m_id;
-  std::string m_name;
-  std::string m_tag = "Untagged";
+  GameObject* m_parent = nullptr;
+  std::vector<std::unique_ptr<Behaviour>> m_components;
   int m_layer = 0;
   bool m_activeSelf = true;
   bool m_activeInHierarchy = false;  // set by the scene once the object is placed
   bool m_destroyed = false;
   bool m_freeing = false;  // being taken out of the scene's lists (Scene::unlink)
-  Transform m_transform;
-  GameObject* m_parent = nullptr;
   std::uint64_t m_subtreeVersion = 0;
+  Transform m_transform;
   std::vector<GameObject*> m_children;
-  std::vector<std::unique_ptr<Behaviour>> m_components;
+  std::string m_name;
+  std::string m_tag = "Untagged";
   std::uint32_t m_namePlace = 0;  // its places under its name and its tag in the scene's indexes
   std::uint32_t m_tagPlace = 0;
   std::uint64_t m_rootOrder = 0;  // when it last became a root: the scene's roots are in this order
