@@ -11,6 +11,13 @@ class RenderList;
 /// What a render component keeps of its place in its RenderList: joining and leaving then cost
 /// the same however many components the scene has.
 class RenderListed {
+public:
+  RenderListed() = default;
+  // A copy (an instantiated object's component) is not in any list yet: it joins when it wakes.
+  RenderListed(const RenderListed&) {}
+  RenderListed& operator=(const RenderListed&) { return *this; }
+
+private:
   template <class T>
   friend class RenderList;
   static constexpr std::size_t kNotListed = ~std::size_t(0);

@@ -35,6 +35,23 @@ TEST_P(RenderListTest, KeepsTheJoinOrderOfWhatStays) {
   EXPECT_EQ(list.size(), GetParam().expected.size());
 }
 
+// Instantiating an object copies its components; the copy of a listed one must join by itself
+// and leave without taking the original out.
+TEST(RenderListCopyTest, ACopyOfAListedItemJoinsAndLeavesOnItsOwn) {
+  Item original;
+  original.id = 1;
+  engine::RenderList<Item> list;
+  list.join(original);
+  Item copy = original;
+  copy.id = 2;
+  list.join(copy);
+  EXPECT_EQ(list.size(), 2u);
+  list.leave(copy);
+  std::vector<int> ids;
+  for (const Item* item : list) ids.push_back(item->id);
+  EXPECT_EQ(ids, std::vector<int>{1});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     JoinAndLeave, RenderListTest,
     testing::Values(
